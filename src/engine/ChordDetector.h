@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A set of intervals 0..11 above a root.
+using IntervalSet = std::bitset<12>;
+
+struct ChordPattern {
+    IntervalSet required;
+    IntervalSet optional;
+    std::string suffix;
+    int priority = 0;
+    bool allowsExtensionNaming = false;
+
+    bool operator==(const ChordPattern&) const = default;
+};
+
+struct ChordMatch {
+    std::string name;
+    int rootPitchClass = 0;
+
+    bool operator==(const ChordMatch&) const = default;
+};
+
+struct ScoredChordMatch {
+    ChordMatch match;
+    int score = 0;
+};
+
+namespace ChordDetector {
+
+const std::vector<ChordPattern>& patterns();
+extern const std::array<const char*, 12> noteNames;
+extern const std::array<const char*, 12> flatNoteNames;
+
+// "-" for no notes, the note name for one pitch class, else the chord name or
+// "Unknown".
+std::string displayName(const std::vector<int>& notes, bool preferFlats);
+std::optional<ChordMatch> detect(const std::vector<int>& midiNotes);
+
+// `notes` are distinct and ascending; `pitchClasses` are their distinct pitch
+// classes in the order candidate roots are tried.
+std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
+                                          std::optional<int> bassPitchClass, bool preferFlats);
+
+IntervalSet requiredIntervals(std::string_view suffix);
+bool usesUpperExtension(int interval, const std::vector<int>& notes, int rootPitchClass);
+std::string appendedAddedTones(const std::vector<int>& tones, const std::string& suffix,
+                               const std::vector<int>& notes, int rootPitchClass);
+
+} // namespace ChordDetector

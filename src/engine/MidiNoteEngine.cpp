@@ -1,0 +1,231 @@
+#include "MidiNoteEngine.h"
+
+#include "Clamp.h"
+#include "KeyIdentifier.h"
+
+#include <algorithm>
+
+MidiNoteEngine::MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw)
+    : layout_(layout)
+    , draw_(std::move(draw))
+{
+}
+
+bool MidiNoteEngine::isMelodyKey(const KeyPosition& position, const ClavioState& state) const
+{
+    return state.splitModeEnabled && position.rowIndex >= firstMelodyRowIndex;
+}
+
+bool MidiNoteEngine::isChordKey(const std::string& key, const ClavioState& state) const
+{
+    const auto* position = layout_.findLowercased(key);
+    return position && !isMelodyKey(*position, state);
+}
+
+MidiNoteEngine::Notes MidiNoteEngine::notesAt(const KeyPosition& position, const ClavioState& state) const
+{
+    if (isMelodyKey(position, state)) {
+        return {ScaleEngine::scaleStepNote(position, state, ScaleEngine::scale(state.scaleName), 0,
+                                           state.melodyOctaveOffset)};
+    }
+    if (state.chordMode == ChordMode::off)
+        return {ScaleEngine::scaleStepNote(position, state, ScaleEngine::scale(state.scaleName), 0, 0)};
+    return ChordVoicing::chordNotes(position, state);
+}
+
+MidiNoteEngine::Notes MidiNoteEngine::notesForKey(std::string_view key, const ClavioState& state) const
+{
+    const auto* position = layout_.findLowercased(KeyIdentifier::lowercased(key));
+    return position ? notesAt(*position, state) : Notes{};
+}
+
+const MidiNoteEngine::Notes* MidiNoteEngine::activeNotes(const std::string& key) const
+{
+    const auto it = std::find_if(activeNotesByKey_.begin(), activeNotesByKey_.end(),
+                                 [&](const auto& entry) { return entry.first == key; });
+    return it == activeNotesByKey_.end() ? nullptr : &it->second;
+}
+
+void MidiNoteEngine::storeActive(const std::string& key, Notes notes)
+{
+    const auto it = std::find_if(activeNotesByKey_.begin(), activeNotesByKey_.end(),
+                                 [&](const auto& entry) { return entry.first == key; });
+    if (it == activeNotesByKey_.end())
+        activeNotesByKey_.emplace_back(key, std::move(notes));
+    else
+        it->second = std::move(notes);
+}
+
+std::optional<MidiNoteEngine::Notes> MidiNoteEngine::removeActive(const std::string& key)
+{
+    const auto it = std::find_if(activeNotesByKey_.begin(), activeNotesByKey_.end(),
+                                 [&](const auto& entry) { return entry.first == key; });
+    if (it == activeNotesByKey_.end())
+        return std::nullopt;
+    Notes notes = std::move(it->second);
+    activeNotesByKey_.erase(it);
+    return notes;
+}
+
+void MidiNoteEngine::appendNoteOns(Events& events, const Notes& notes, const ClavioState& state,
+                                   const std::string& key)
+{
+    const int channel = state.clampedChannel();
+    for (const int note : notes)
+        events.push_back({EventType::noteOn, note, ChordVoicing::humanizedVelocity(state, draw_), channel, key});
+}
+
+void MidiNoteEngine::appendNoteOffs(Events& events, const Notes& notes, int channel, const std::string& key) const
+{
+    for (const int note : notes)
+        events.push_back({EventType::noteOff, note, 0, channel, key});
+}
+
+void MidiNoteEngine::appendBassNoteOff(Events& events, int channel, const std::string& key)
+{
+    if (currentBassNote_) {
+        events.push_back({EventType::noteOff, *currentBassNote_, 0, channel, key});
+        currentBassNote_.reset();
+    }
+}
+
+MidiNoteEngine::Events MidiNoteEngine::keyDown(std::string_view rawKey, const ClavioState& state)
+{
+    const std::string key = KeyIdentifier::lowercased(rawKey);
+    const auto* position = layout_.findLowercased(key);
+    if (!position)
+        return {};
+    Notes notes = notesAt(*position, state);
+    if (notes.empty())
+        return {};
+    const bool active = activeNotes(key) != nullptr;
+    Events events;
+    if (isMelodyKey(*position, state)) {
+        if (active)
+            return {};
+        appendNoteOns(events, notes, state, key);
+        storeActive(key, std::move(notes));
+        return events;
+    }
+    if (state.smartHoldMode)
+        return smartHoldKeyDown(key, std::move(notes), state);
+    if (active)
+        return state.holdMode ? keyUp(key, state) : Events{};
+    appendNoteOns(events, notes, state, key);
+    storeActive(key, std::move(notes));
+    appendBassNoteRefresh(events, state, key, nullptr);
+    return events;
+}
+
+MidiNoteEngine::Events MidiNoteEngine::smartHoldKeyDown(const std::string& key, Notes notes,
+                                                        const ClavioState& state)
+{
+    Events events;
+    if (const auto* stored = activeNotes(key)) {
+        appendNoteOffs(events, *stored, state.clampedChannel(), key);
+        appendBassNoteOff(events, state.clampedChannel(), key);
+    } else if (smartPhysicalKeysDown_.empty()) {
+        appendReleaseOfActiveChordNotes(events, state);
+    }
+    if (std::find(smartPhysicalKeysDown_.begin(), smartPhysicalKeysDown_.end(), key) == smartPhysicalKeysDown_.end())
+        smartPhysicalKeysDown_.push_back(key);
+    appendNoteOns(events, notes, state, key);
+    storeActive(key, std::move(notes));
+    const Notes sourceNotes = smartInputNotes();
+    appendBassNoteRefresh(events, state, key, &sourceNotes);
+    return events;
+}
+
+MidiNoteEngine::Events MidiNoteEngine::keyUp(std::string_view rawKey, const ClavioState& state)
+{
+    const std::string key = KeyIdentifier::lowercased(rawKey);
+    const auto* position = layout_.findLowercased(key);
+    Events events;
+    if (position && isMelodyKey(*position, state)) {
+        if (const auto notes = removeActive(key))
+            appendNoteOffs(events, *notes, state.clampedChannel(), key);
+        return events;
+    }
+    if (state.smartHoldMode) {
+        std::erase(smartPhysicalKeysDown_, key);
+        return events;
+    }
+    const auto notes = removeActive(key);
+    if (!notes)
+        return events;
+    appendNoteOffs(events, *notes, state.clampedChannel(), key);
+    if (activeChordNotes(state).empty())
+        appendBassNoteRefresh(events, state, key, nullptr);
+    return events;
+}
+
+void MidiNoteEngine::appendReleaseOfActiveChordNotes(Events& events, const ClavioState& state)
+{
+    const int channel = state.clampedChannel();
+    std::erase_if(activeNotesByKey_, [&](const auto& entry) {
+        if (!isChordKey(entry.first, state))
+            return false;
+        appendNoteOffs(events, entry.second, channel, entry.first);
+        return true;
+    });
+    smartPhysicalKeysDown_.clear();
+    appendBassNoteOff(events, channel, KeyIdentifier::none());
+}
+
+MidiNoteEngine::Notes MidiNoteEngine::smartInputNotes() const
+{
+    Notes notes;
+    for (const auto& key : smartPhysicalKeysDown_) {
+        if (const auto* stored = activeNotes(key))
+            notes.insert(notes.end(), stored->begin(), stored->end());
+    }
+    std::sort(notes.begin(), notes.end());
+    return notes;
+}
+
+MidiNoteEngine::Notes MidiNoteEngine::activeChordNotes(const ClavioState& state) const
+{
+    Notes notes;
+    for (const auto& [key, stored] : activeNotesByKey_) {
+        if (isChordKey(key, state))
+            notes.insert(notes.end(), stored.begin(), stored.end());
+    }
+    std::sort(notes.begin(), notes.end());
+    return notes;
+}
+
+void MidiNoteEngine::appendBassNoteRefresh(Events& events, const ClavioState& state, const std::string& key,
+                                           const Notes* sourceNotes)
+{
+    const Notes notes = sourceNotes ? *sourceNotes : activeChordNotes(state);
+    const int channel = state.clampedChannel();
+    const std::int64_t limit = state.maxChordNotes;
+    if (limit >= 1 && static_cast<std::int64_t>(notes.size()) >= std::min<std::int64_t>(limit, 16)) {
+        appendBassNoteOff(events, channel, key);
+        return;
+    }
+    if (state.bassNoteEnabled) {
+        if (const auto bass = ChordVoicing::bassNote(notes, state)) {
+            if (currentBassNote_ == bass)
+                return;
+            appendBassNoteOff(events, channel, key);
+            currentBassNote_ = bass;
+            events.push_back({EventType::noteOn, *bass, ChordVoicing::humanizedVelocity(state, draw_), channel, key});
+            return;
+        }
+    }
+    if (notes.empty())
+        appendBassNoteOff(events, channel, key);
+}
+
+MidiNoteEngine::Events MidiNoteEngine::panic(std::int64_t channel)
+{
+    const int ch = clampedInt(channel, 1, 16);
+    Events events;
+    for (const auto& [key, notes] : activeNotesByKey_)
+        appendNoteOffs(events, notes, ch, key);
+    activeNotesByKey_.clear();
+    smartPhysicalKeysDown_.clear();
+    appendBassNoteOff(events, ch, KeyIdentifier::none());
+    return events;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ChordVoicing.h"
+#include "ClavioState.h"
+#include "KeyboardLayout.h"
+#include "NoteEvent.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Turns key presses and releases into note events, remembering what each key
+// turned on so that its release, a second press (Hold), the next chord (Smart
+// Hold) or a panic turns exactly those notes off again.
+class MidiNoteEngine {
+public:
+    using Notes = std::vector<int>;
+    using Events = std::vector<NoteEvent>;
+    // Kept in insertion order so panic and Smart Hold releases are
+    // reproducible; a keyboard has few enough keys for a linear search.
+    using ActiveNotes = std::vector<std::pair<std::string, Notes>>;
+
+    explicit MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw = systemUniformDraw());
+
+    Events keyDown(std::string_view key, const ClavioState& state);
+    Events keyUp(std::string_view key, const ClavioState& state);
+    Events panic(std::int64_t channel);
+
+    Notes activeChordNotes(const ClavioState& state) const;
+    Notes notesForKey(std::string_view key, const ClavioState& state) const;
+
+    const KeyboardLayout& layout() const { return layout_; }
+    const ActiveNotes& activeNotesByKey() const { return activeNotesByKey_; }
+    const std::vector<std::string>& smartPhysicalKeysDown() const { return smartPhysicalKeysDown_; }
+    std::optional<int> currentBassNote() const { return currentBassNote_; }
+
+private:
+    bool isMelodyKey(const KeyPosition& position, const ClavioState& state) const;
+    bool isChordKey(const std::string& key, const ClavioState& state) const;
+    Notes notesAt(const KeyPosition& position, const ClavioState& state) const;
+
+    const Notes* activeNotes(const std::string& key) const;
+    void storeActive(const std::string& key, Notes notes);
+    std::optional<Notes> removeActive(const std::string& key);
+
+    void appendNoteOns(Events& events, const Notes& notes, const ClavioState& state, const std::string& key);
+    void appendNoteOffs(Events& events, const Notes& notes, int channel, const std::string& key) const;
+    void appendReleaseOfActiveChordNotes(Events& events, const ClavioState& state);
+    void appendBassNoteRefresh(Events& events, const ClavioState& state, const std::string& key,
+                               const Notes* sourceNotes);
+    void appendBassNoteOff(Events& events, int channel, const std::string& key);
+    Notes smartInputNotes() const;
+
+    Events smartHoldKeyDown(const std::string& key, Notes notes, const ClavioState& state);
+
+    const KeyboardLayout& layout_;
+    UniformDraw draw_;
+    ActiveNotes activeNotesByKey_;
+    std::vector<std::string> smartPhysicalKeysDown_;
+    std::optional<int> currentBassNote_;
+};
