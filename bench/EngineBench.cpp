@@ -1,0 +1,113 @@
+// Figures for the key-press path of the engine: one chord key through the
+// note engine, the chord name, and the key-to-note mapping of a whole layout.
+#include "ChordDetector.h"
+#include "MidiNoteEngine.h"
+#include "ScaleEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+ClavioState richChords(bool smartHold)
+{
+    ClavioState state;
+    state.scaleName = "Major";
+    state.chordMode = ChordMode::triad;
+    state.voicingComplexity = 95;
+    state.bassNoteEnabled = true;
+    state.smartHoldMode = smartHold;
+    state.maxChordNotes = 0;
+    return state;
+}
+
+// keyDown, then the chord name of what sounds, then the release.
+void pressAndRelease(benchmark::State& run, bool smartHold)
+{
+    const ClavioState state = richChords(smartHold);
+    MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTZ());
+    const bool flats = ScaleEngine::preferFlats(state.rootSemitone, state.scaleName);
+    const char* keys[] = {"a", "s"};
+    std::size_t i = 0;
+    for (auto _ : run) {
+        const char* key = keys[i++ % 2];
+        benchmark::DoNotOptimize(engine.keyDown(key, state));
+        benchmark::DoNotOptimize(ChordDetector::displayName(engine.activeChordNotes(state), flats));
+        benchmark::DoNotOptimize(engine.keyUp(key, state));
+    }
+}
+
+void BM_ChordKeyPressRelease(benchmark::State& run)
+{
+    pressAndRelease(run, false);
+}
+BENCHMARK(BM_ChordKeyPressRelease);
+
+void BM_ChordKeyPressReleaseSmartHold(benchmark::State& run)
+{
+    pressAndRelease(run, true);
+}
+BENCHMARK(BM_ChordKeyPressReleaseSmartHold);
+
+// One full key press as the window sees it: the events, what sounds, its name.
+void BM_FullKeyPress(benchmark::State& run)
+{
+    const ClavioState state = richChords(false);
+    MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTZ());
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(engine.keyDown("a", state));
+        benchmark::DoNotOptimize(ChordDetector::displayName(engine.activeChordNotes(state), false));
+        run.PauseTiming();
+        engine.keyUp("a", state);
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FullKeyPress);
+
+// A million press/release cycles must leave the heap where it was.
+void BM_MillionCyclesHeapGrowth(benchmark::State& run)
+{
+    for (auto _ : run) {
+        const ClavioState state = richChords(false);
+        MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTZ());
+        engine.keyDown("a", state);
+        engine.keyUp("a", state);
+        const auto before = mallinfo2().uordblks;
+        for (int i = 0; i < 1'000'000; ++i) {
+            benchmark::DoNotOptimize(engine.keyDown("a", state));
+            benchmark::DoNotOptimize(engine.keyUp("a", state));
+        }
+        const auto after = mallinfo2().uordblks;
+        run.counters["heapGrowthBytes"] = static_cast<double>(after) - static_cast<double>(before);
+        run.counters["activeKeysAfter"] = static_cast<double>(engine.activeNotesByKey().size());
+    }
+}
+BENCHMARK(BM_MillionCyclesHeapGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DisplayName(benchmark::State& run)
+{
+    static const std::vector<std::vector<int>> sets{{60, 64, 67}, {57, 60, 64, 67}, {60, 64, 67, 70, 74, 77}};
+    const auto& notes = sets[static_cast<std::size_t>(run.range(0))];
+    for (auto _ : run)
+        benchmark::DoNotOptimize(ChordDetector::displayName(notes, false));
+    run.SetLabel(std::to_string(notes.size()) + " notes");
+}
+BENCHMARK(BM_DisplayName)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_NotesForAllKeys(benchmark::State& run)
+{
+    const ClavioState state = richChords(false);
+    const MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTZ());
+    std::vector<std::string> keys;
+    for (const auto& row : engine.layout().rows)
+        keys.insert(keys.end(), row.keys.begin(), row.keys.end());
+    for (auto _ : run) {
+        for (const auto& key : keys)
+            benchmark::DoNotOptimize(engine.notesForKey(key, state));
+    }
+    run.SetLabel(std::to_string(keys.size()) + " keys");
+}
+BENCHMARK(BM_NotesForAllKeys);
+
+} // namespace
