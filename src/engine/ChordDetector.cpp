@@ -202,6 +202,7 @@ std::string appendedAddedTones(const std::vector<int>& tones, const std::string&
 std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
                                           std::optional<int> bassPitchClass, bool preferFlats)
 {
+    constexpr int namingBonus = 6;
     std::optional<ScoredChordMatch> best;
     const auto& names = preferFlats ? flatNoteNames : noteNames;
     for (const int root : pitchClasses) {
@@ -216,7 +217,6 @@ std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const s
             const auto extras = static_cast<int>((sounding & ~(pattern.required | pattern.optional)).count());
             if (pattern.suffix == "5" && extras != 0)
                 continue;
-            const std::string suffix = chordSuffix(pattern, sounding, notes, root);
             int score = pattern.priority;
             if (isBassRoot)
                 score += n >= 4 ? 40 : 12;
@@ -225,9 +225,13 @@ std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const s
             if (extras == 0)
                 score += 8;
             score += 3 * static_cast<int>((pattern.optional & sounding).count());
-            if (suffix != pattern.suffix)
-                score += 6;
             score -= 18 * extras;
+            // Naming adds at most 6; a candidate that cannot win is not named.
+            if (best && score + namingBonus <= best->score)
+                continue;
+            const std::string suffix = chordSuffix(pattern, sounding, notes, root);
+            if (suffix != pattern.suffix)
+                score += namingBonus;
             if (!best || score > best->score)
                 best = ScoredChordMatch{{names[static_cast<std::size_t>(root)] + suffix, root}, score};
         }
