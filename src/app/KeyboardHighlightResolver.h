@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ClavioState.h"
+#include "KeyboardLayout.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// Maps sounding notes to the keys that stand for them on the on-screen
+// keyboard, so a one-key chord also lights the keys of its chord tones.
+namespace KeyboardHighlightResolver {
+
+using KeySet = std::set<std::string>;
+using KeyList = std::vector<std::string>;
+
+KeySet normalized(const KeySet& keys);
+// One row counts as 24 columns; ties keep the earlier candidate.
+std::optional<std::string> nearestKey(const KeyList& candidates, const std::string& source,
+                                      const KeyboardLayout& layout);
+std::optional<std::string> visualKey(int midiNote, const std::string& preferredSourceKey, const ClavioState& state,
+                                     const KeyboardLayout& layout);
+// The keys of the chord a key plays, in the order a strum sounds them.
+KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const KeyboardLayout& layout);
+KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const KeyboardLayout& layout);
+
+bool isMelodyKey(const std::string& key, const ClavioState& state, const KeyboardLayout& layout);
+
+} // namespace KeyboardHighlightResolver
