@@ -15,10 +15,12 @@ public:
     static const HotkeyModifiers shift;
 
     constexpr HotkeyModifiers() = default;
-    constexpr explicit HotkeyModifiers(std::int64_t rawValue) : rawValue_(rawValue) {}
+    constexpr explicit HotkeyModifiers(std::int64_t rawValue)
+        : rawValue_(rawValue)
+    {
+    }
 
     constexpr std::int64_t rawValue() const { return rawValue_; }
-    constexpr bool isEmpty() const { return rawValue_ == 0; }
     constexpr bool contains(HotkeyModifiers members) const
     {
         return (rawValue_ & members.rawValue_) == members.rawValue_;

@@ -22,12 +22,25 @@ QString unescapedValue(QStringView value)
         }
         const QChar escaped = value[++i];
         switch (escaped.unicode()) {
-        case u's': result += u' '; break;
-        case u'n': result += u'\n'; break;
-        case u't': result += u'\t'; break;
-        case u'r': result += u'\r'; break;
-        case u'\\': result += u'\\'; break;
-        default: result += u'\\'; result += escaped; break;
+        case u's':
+            result += u' ';
+            break;
+        case u'n':
+            result += u'\n';
+            break;
+        case u't':
+            result += u'\t';
+            break;
+        case u'r':
+            result += u'\r';
+            break;
+        case u'\\':
+            result += u'\\';
+            break;
+        default:
+            result += u'\\';
+            result += escaped;
+            break;
         }
     }
     return result;
@@ -38,11 +51,21 @@ QString escapedValue(const QString& value)
     QString result;
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case u'\\': result += u"\\\\"; break;
-        case u'\n': result += u"\\n"; break;
-        case u'\t': result += u"\\t"; break;
-        case u'\r': result += u"\\r"; break;
-        default: result += c; break;
+        case u'\\':
+            result += u"\\\\";
+            break;
+        case u'\n':
+            result += u"\\n";
+            break;
+        case u'\t':
+            result += u"\\t";
+            break;
+        case u'\r':
+            result += u"\\r";
+            break;
+        default:
+            result += c;
+            break;
         }
     }
     return result;

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The desktop entry that starts the application when the user logs in, as the
-// freedesktop.org Desktop Entry and Autostart specifications define it.
+// freedesktop.org Desktop Entry and Autostart standards define it.
 struct AutostartEntry {
     // The program the entry starts: the first word of "Exec", unquoted.
     QString program;

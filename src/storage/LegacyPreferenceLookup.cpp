@@ -14,8 +14,7 @@ auto firstOf(const PreferenceStore& store, std::span<const QLatin1StringView> ke
 }
 
 template <typename Read, typename Write>
-auto lookUp(PreferenceStore& store, const PreferenceKey& key, Read read, Write write)
-    -> decltype(read(store, key.name))
+auto lookUp(PreferenceStore& store, const PreferenceKey& key, Read read, Write write) -> decltype(read(store, key.name))
 {
     if (auto value = read(store, key.name))
         return value;

@@ -29,7 +29,7 @@ bool startsThisExecutable(const QString& program)
 QString LoginItemController::entryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/autostart/"_s + applicationId
-           + u".desktop"_s;
+        + u".desktop"_s;
 }
 
 LoginItemStatus LoginItemController::status()
@@ -50,7 +50,8 @@ std::optional<LoginItemError> LoginItemController::registerApplication()
         return LoginItemError{LoginItemError::Code::cannotRegister,
                               u"Cannot create the folder "_s + QDir::toNativeSeparators(folder) + u'.'};
     }
-    if (const auto message = AtomicFile::write(entryPath(), AutostartEntry::text(QCoreApplication::applicationFilePath())))
+    if (const auto message
+        = AtomicFile::write(entryPath(), AutostartEntry::text(QCoreApplication::applicationFilePath())))
         return LoginItemError{LoginItemError::Code::cannotRegister, *message};
     return std::nullopt;
 }

@@ -37,9 +37,15 @@ bool isTextLike(const QVariant& value)
 
 } // namespace
 
-PreferenceStore::PreferenceStore() : settings_(openSettings(PreferenceKeys::standardStoreName)) {}
+PreferenceStore::PreferenceStore()
+    : settings_(openSettings(PreferenceKeys::standardStoreName))
+{
+}
 
-PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {}
+PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings)
+    : settings_(std::move(settings))
+{
+}
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;

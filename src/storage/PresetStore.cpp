@@ -33,7 +33,7 @@ QString unreadableCopyPath(const PreferenceStore& store, const QByteArray& data)
 {
     const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().left(16);
     return QFileInfo(store.fileName()).absolutePath() + u"/unreadable-presets-"_s + QString::fromLatin1(digest)
-           + u".json"_s;
+        + u".json"_s;
 }
 
 std::optional<QString> keepUnreadableCopy(const PreferenceStore& store, const QByteArray& data)
@@ -56,12 +56,12 @@ PresetLoadResult PresetStore::load(PreferenceStore& store)
     const auto data = LegacyPreferenceLookup::storedData(store, PreferenceKeys::customPresets);
     if (!data)
         return result;
-    auto decoded = TAVROPresetCoding::decodeList(parsed(*data));
-    if (!decoded.presets) {
+    const auto decoded = TAVROPresetCoding::decodeList(parsed(*data));
+    if (!decoded) {
         result.problem = keepUnreadableCopy(store, *data);
         return result;
     }
-    std::ranges::copy_if(*decoded.presets, std::back_inserter(result.presets),
+    std::ranges::copy_if(*decoded, std::back_inserter(result.presets),
                          [](const TAVROPreset& preset) { return !preset.isBuiltIn; });
     return result;
 }
@@ -69,7 +69,8 @@ PresetLoadResult PresetStore::load(PreferenceStore& store)
 void PresetStore::save(PreferenceStore& store, const std::vector<TAVROPreset>& presets)
 {
     std::vector<TAVROPreset> custom;
-    std::ranges::copy_if(presets, std::back_inserter(custom), [](const TAVROPreset& preset) { return !preset.isBuiltIn; });
+    std::ranges::copy_if(presets, std::back_inserter(custom),
+                         [](const TAVROPreset& preset) { return !preset.isBuiltIn; });
     if (const auto text = JsonText::compact(TAVROPresetCoding::encodeList(custom)))
         store.setData(PreferenceKeys::customPresets.name, QByteArray::fromStdString(*text));
 }
@@ -78,7 +79,8 @@ std::optional<PresetFileError> PresetStore::write(const TAVROPreset& preset, con
 {
     const auto text = JsonText::pretty(TAVROPresetCoding::encode(preset));
     if (!text)
-        return PresetFileError{PresetFileError::Code::cannotEncode, u"The preset holds text that is not valid UTF-8."_s};
+        return PresetFileError{PresetFileError::Code::cannotEncode,
+                               u"The preset holds text that is not valid UTF-8."_s};
     if (const auto message = AtomicFile::write(filePath, QByteArray::fromStdString(*text)))
         return PresetFileError{PresetFileError::Code::cannotWrite, *message};
     return std::nullopt;

@@ -69,18 +69,18 @@ json encodeList(const std::vector<TAVROPreset>& presets)
     return array;
 }
 
-ListDecodeResult decodeList(const json& array)
+std::optional<std::vector<TAVROPreset>> decodeList(const json& array)
 {
     if (!array.is_array())
-        return {std::nullopt, "the preset list must be a JSON array"};
+        return std::nullopt;
     std::vector<TAVROPreset> presets;
     for (const json& entry : array) {
         auto decoded = decode(entry);
         if (!decoded.preset)
-            return {std::nullopt, "preset " + std::to_string(presets.size() + 1) + ": " + decoded.error};
+            return std::nullopt;
         presets.push_back(std::move(*decoded.preset));
     }
-    return {std::move(presets), {}};
+    return presets;
 }
 
 } // namespace TAVROPresetCoding

@@ -33,16 +33,11 @@ struct DecodeResult {
     std::string error;
 };
 
-struct ListDecodeResult {
-    std::optional<std::vector<TAVROPreset>> presets;
-    std::string error;
-};
-
 nlohmann::json encode(const TAVROPreset& preset);
 DecodeResult decode(const nlohmann::json& object);
 
 nlohmann::json encodeList(const std::vector<TAVROPreset>& presets);
-// One entry that does not decode fails the whole list.
-ListDecodeResult decodeList(const nlohmann::json& array);
+// Nothing when the value is not an array or one entry does not decode.
+std::optional<std::vector<TAVROPreset>> decodeList(const nlohmann::json& array);
 
 } // namespace TAVROPresetCoding

@@ -9,7 +9,7 @@ struct KeyCase {
     const char* normalized;
 };
 
-class HotkeyKeyNormalized : public testing::TestWithParam<KeyCase> {};
+class HotkeyKeyNormalized : public testing::TestWithParam<KeyCase> { };
 
 TEST_P(HotkeyKeyNormalized, KeepsTheLastCharacterLowerCased)
 {

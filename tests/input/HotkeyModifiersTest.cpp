@@ -9,7 +9,7 @@ struct PrefixCase {
     const char* prefix;
 };
 
-class DisplayPrefix : public testing::TestWithParam<PrefixCase> {};
+class DisplayPrefix : public testing::TestWithParam<PrefixCase> { };
 
 TEST_P(DisplayPrefix, NamesEachModifierInTheFixedOrder)
 {

@@ -35,19 +35,19 @@ TEST_P(HotkeyLoading, NormalisesTheKeyOrFallsBackToTheDefault)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HotkeyLoading,
-    testing::Values(
-        LoadCase{"SpacesCapitalAndLineBreak", R"({"key":"  A \n","modifiersRawValue":0})", hotkey("a", {}, 0)},
-        LoadCase{"TwoLetters", R"({"key":"ab","modifiersRawValue":0})", hotkey("b", {}, 0)},
-        LoadCase{"SpacesOnly", R"({"key":"   ","modifiersRawValue":0})", hotkey("^", {}, 0)},
-        LoadCase{"WithKeyCode", R"({"key":"K","keyCode":40,"modifiersRawValue":9})", hotkey("k", 40, 9)},
-        LoadCase{"NullKeyCode", R"({"key":"k","keyCode":null,"modifiersRawValue":2})", hotkey("k", {}, 2)},
-        LoadCase{"UnknownModifierBitsKept", R"({"key":"k","modifiersRawValue":1099511627793})",
-                 hotkey("k", {}, 1099511627793)},
-        LoadCase{"WithoutModifiers", R"({"key":"k","keyCode":40})", GlobalPlayHotkeySettings{}},
-        LoadCase{"KeyNotText", R"({"key":7,"modifiersRawValue":0})", GlobalPlayHotkeySettings{}},
-        LoadCase{"KeyCodeNotANumber", R"({"key":"k","keyCode":"40","modifiersRawValue":0})",
-                 GlobalPlayHotkeySettings{}},
-        LoadCase{"NotJson", "k+ctrl", GlobalPlayHotkeySettings{}}),
+    testing::Values(LoadCase{"SpacesCapitalAndLineBreak", R"({"key":"  A \n","modifiersRawValue":0})",
+                             hotkey("a", {}, 0)},
+                    LoadCase{"TwoLetters", R"({"key":"ab","modifiersRawValue":0})", hotkey("b", {}, 0)},
+                    LoadCase{"SpacesOnly", R"({"key":"   ","modifiersRawValue":0})", hotkey("^", {}, 0)},
+                    LoadCase{"WithKeyCode", R"({"key":"K","keyCode":40,"modifiersRawValue":9})", hotkey("k", 40, 9)},
+                    LoadCase{"NullKeyCode", R"({"key":"k","keyCode":null,"modifiersRawValue":2})", hotkey("k", {}, 2)},
+                    LoadCase{"UnknownModifierBitsKept", R"({"key":"k","modifiersRawValue":1099511627793})",
+                             hotkey("k", {}, 1099511627793)},
+                    LoadCase{"WithoutModifiers", R"({"key":"k","keyCode":40})", GlobalPlayHotkeySettings{}},
+                    LoadCase{"KeyNotText", R"({"key":7,"modifiersRawValue":0})", GlobalPlayHotkeySettings{}},
+                    LoadCase{"KeyCodeNotANumber", R"({"key":"k","keyCode":"40","modifiersRawValue":0})",
+                             GlobalPlayHotkeySettings{}},
+                    LoadCase{"NotJson", "k+ctrl", GlobalPlayHotkeySettings{}}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(Hotkey, FoundOnlyInTheEarlierReleaseStoreIsCopiedToTheCurrentKey)
@@ -79,13 +79,14 @@ TEST_P(HotkeySaving, StoresCompactJsonWithTheKeyNormalised)
     EXPECT_EQ(store.data(hotkeyKey), QByteArray(GetParam().stored));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HotkeySaving,
-    testing::Values(SaveCase{"EmptyKeyWithoutKeyCode", hotkey("", {}, 0), R"({"key":"^","modifiersRawValue":0})"},
-                    SaveCase{"PaddedCapitalWithKeyCode", hotkey(" Q ", 12, 2 | 8),
-                             R"({"key":"q","keyCode":12,"modifiersRawValue":10})"},
-                    SaveCase{"NonAsciiKey", hotkey("\xc3\x96", -1, 1), "{\"key\":\"\xc3\xb6\",\"keyCode\":-1,\"modifiersRawValue\":1}"}),
-    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HotkeySaving,
+                         testing::Values(SaveCase{"EmptyKeyWithoutKeyCode", hotkey("", {}, 0),
+                                                  R"({"key":"^","modifiersRawValue":0})"},
+                                         SaveCase{"PaddedCapitalWithKeyCode", hotkey(" Q ", 12, 2 | 8),
+                                                  R"({"key":"q","keyCode":12,"modifiersRawValue":10})"},
+                                         SaveCase{"NonAsciiKey", hotkey("\xc3\x96", -1, 1),
+                                                  "{\"key\":\"\xc3\xb6\",\"keyCode\":-1,\"modifiersRawValue\":1}"}),
+                         [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 struct SelectionCase {
     const char* name;
@@ -113,8 +114,8 @@ TEST_P(PresetSelection, IsTheStoredIdWhenAPresetHasIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PresetSelection,
-    testing::Values(SelectionCase{"Stored", "TAVRO.SelectedPresetID.v1"_L1,
-                                  u"6F9619FF-8B86-D011-B42D-00C04FC964FF"_s, "6F9619FF-8B86-D011-B42D-00C04FC964FF"},
+    testing::Values(SelectionCase{"Stored", "TAVRO.SelectedPresetID.v1"_L1, u"6F9619FF-8B86-D011-B42D-00C04FC964FF"_s,
+                                  "6F9619FF-8B86-D011-B42D-00C04FC964FF"},
                     SelectionCase{"StoredAsANumber", "TAVRO.SelectedPresetID.v1"_L1, 42, "42"},
                     SelectionCase{"NamesNoPreset", "TAVRO.SelectedPresetID.v1"_L1, u"gone"_s, "default"},
                     SelectionCase{"NothingStored", {}, {}, "default"},
@@ -178,24 +179,29 @@ const auto launch = "TAVRO.LaunchAtLogin.v1"_L1;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MinimiseRule,
-    testing::Values(
-        MinimiseCase{"LaunchAtLoginAbsent", {}, RecordedBoot::none, {}, false},
-        MinimiseCase{"LaunchAtLoginOff", {{standard, launch, false}}, RecordedBoot::none, {}, false},
-        MinimiseCase{"NumberZeroUnderAnEarlierKey",
-                     {{standard, "Marlune.LaunchAtLogin.v1"_L1, 0}},
-                     RecordedBoot::none,
-                     {},
-                     false},
-        MinimiseCase{"FirstStartOfTheBoot", {{standard, launch, true}}, RecordedBoot::none, {}, true},
-        MinimiseCase{"OnUnderAnEarlierKey",
-                     {{PreferenceKeys::earlierProductStoreNames[0], "Sovanto.LaunchAtLogin.v1"_L1, true}},
-                     RecordedBoot::none,
-                     {},
-                     true},
-        MinimiseCase{"EarlierBootRecorded", {{standard, launch, true}}, RecordedBoot::earlier,
-                     "Marlune.LastMinimizedBootID.v1"_L1, true},
-        MinimiseCase{"ThisBootRecordedUnderAnEarlierKey", {{standard, launch, true}}, RecordedBoot::current,
-                     "Sovanto.LastMinimizedBootID.v1"_L1, false}),
+    testing::Values(MinimiseCase{"LaunchAtLoginAbsent", {}, RecordedBoot::none, {}, false},
+                    MinimiseCase{"LaunchAtLoginOff", {{standard, launch, false}}, RecordedBoot::none, {}, false},
+                    MinimiseCase{"NumberZeroUnderAnEarlierKey",
+                                 {{standard, "Marlune.LaunchAtLogin.v1"_L1, 0}},
+                                 RecordedBoot::none,
+                                 {},
+                                 false},
+                    MinimiseCase{"FirstStartOfTheBoot", {{standard, launch, true}}, RecordedBoot::none, {}, true},
+                    MinimiseCase{"OnUnderAnEarlierKey",
+                                 {{PreferenceKeys::earlierProductStoreNames[0], "Sovanto.LaunchAtLogin.v1"_L1, true}},
+                                 RecordedBoot::none,
+                                 {},
+                                 true},
+                    MinimiseCase{"EarlierBootRecorded",
+                                 {{standard, launch, true}},
+                                 RecordedBoot::earlier,
+                                 "Marlune.LastMinimizedBootID.v1"_L1,
+                                 true},
+                    MinimiseCase{"ThisBootRecordedUnderAnEarlierKey",
+                                 {{standard, launch, true}},
+                                 RecordedBoot::current,
+                                 "Sovanto.LastMinimizedBootID.v1"_L1,
+                                 false}),
     [](const testing::TestParamInfo<MinimiseCase>& info) { return std::string(info.param.name); });
 
 TEST(PreferencesFile, EditedByHandIsRead)

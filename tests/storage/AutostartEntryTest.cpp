@@ -6,7 +6,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-class AutostartEntryProgram : public testing::TestWithParam<QString> {};
+class AutostartEntryProgram : public testing::TestWithParam<QString> { };
 
 TEST_P(AutostartEntryProgram, ReadsBackFromTheWrittenEntry)
 {
@@ -24,7 +24,7 @@ struct ParseCase {
     AutostartEntry entry;
 };
 
-class AutostartEntryParse : public testing::TestWithParam<ParseCase> {};
+class AutostartEntryParse : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(AutostartEntryParse, FindsTheProgramAndWhetherTheUserSwitchedItOff)
 {
@@ -34,19 +34,23 @@ TEST_P(AutostartEntryParse, FindsTheProgramAndWhetherTheUserSwitchedItOff)
 INSTANTIATE_TEST_SUITE_P(
     Table, AutostartEntryParse,
     testing::Values(
-        ParseCase{"PlainWithArguments", "[Desktop Entry]\nExec=/usr/bin/tavro --flag %U\n", {u"/usr/bin/tavro"_s, false}},
+        ParseCase{
+            "PlainWithArguments", "[Desktop Entry]\nExec=/usr/bin/tavro --flag %U\n", {u"/usr/bin/tavro"_s, false}},
         ParseCase{"Quoted", "[Desktop Entry]\nExec=\"/a b/tavro\" %U\n", {u"/a b/tavro"_s, false}},
         ParseCase{"EscapedSpaceInQuotes", "[Desktop Entry]\nExec=\"/a\\sb/tavro\" -q\n", {u"/a b/tavro"_s, false}},
         ParseCase{"EscapedSpaceEndsTheProgram", "[Desktop Entry]\nExec=/a\\sb/tavro\n", {u"/a"_s, false}},
         ParseCase{"SpacedAroundEquals", "[Desktop Entry]\nExec = /usr/bin/tavro \n", {u"/usr/bin/tavro"_s, false}},
         ParseCase{"Hidden", "[Desktop Entry]\nExec=/usr/bin/tavro\nHidden=true\n", {u"/usr/bin/tavro"_s, true}},
         ParseCase{"NotHidden", "[Desktop Entry]\nExec=/usr/bin/tavro\nHidden=false\n", {u"/usr/bin/tavro"_s, false}},
-        ParseCase{"SwitchedOffInGnome", "[Desktop Entry]\nX-GNOME-Autostart-enabled=false\nExec=/usr/bin/tavro\n",
+        ParseCase{"SwitchedOffInGnome",
+                  "[Desktop Entry]\nX-GNOME-Autostart-enabled=false\nExec=/usr/bin/tavro\n",
                   {u"/usr/bin/tavro"_s, true}},
-        ParseCase{"SwitchedOnInGnome", "[Desktop Entry]\nX-GNOME-Autostart-enabled=true\nExec=/usr/bin/tavro\n",
+        ParseCase{"SwitchedOnInGnome",
+                  "[Desktop Entry]\nX-GNOME-Autostart-enabled=true\nExec=/usr/bin/tavro\n",
                   {u"/usr/bin/tavro"_s, false}},
         ParseCase{"OtherGroupsAndCommentsIgnored",
-                  "# Exec=/commented\n[Desktop Entry]\nExec=/usr/bin/tavro\n[Desktop Action Quit]\nExec=/other\nHidden=true\n",
+                  "# Exec=/commented\n[Desktop Entry]\nExec=/usr/bin/tavro\n[Desktop Action "
+                  "Quit]\nExec=/other\nHidden=true\n",
                   {u"/usr/bin/tavro"_s, false}},
         ParseCase{"NoExec", "[Desktop Entry]\nName=TAVRO\n", {}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });

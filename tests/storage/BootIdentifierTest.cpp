@@ -59,12 +59,12 @@ TEST_P(BootIdentifierFromStatistics, IsTheBootTimeOrTheReckonedBootMinute)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BootIdentifierFromStatistics,
-    testing::Values(
-        StatisticsCase{"BootTimeLine", "cpu  1 2 3\nintr 5\nctxt 99\nbtime 1700000000\nprocesses 7\n", "1700000000"},
-        StatisticsCase{"LastLineWithoutBreak", "ctxt 99\nbtime 86400", "86400"},
-        StatisticsCase{"MissingFile", std::nullopt, std::nullopt},
-        StatisticsCase{"NoBootTimeLine", "cpu  1 2 3\nxbtime 5\n", std::nullopt},
-        StatisticsCase{"BootTimeNotANumber", "btime soon\n", std::nullopt}),
+    testing::Values(StatisticsCase{"BootTimeLine", "cpu  1 2 3\nintr 5\nctxt 99\nbtime 1700000000\nprocesses 7\n",
+                                   "1700000000"},
+                    StatisticsCase{"LastLineWithoutBreak", "ctxt 99\nbtime 86400", "86400"},
+                    StatisticsCase{"MissingFile", std::nullopt, std::nullopt},
+                    StatisticsCase{"NoBootTimeLine", "cpu  1 2 3\nxbtime 5\n", std::nullopt},
+                    StatisticsCase{"BootTimeNotANumber", "btime soon\n", std::nullopt}),
     [](const testing::TestParamInfo<StatisticsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,9 +17,12 @@ enum class Place { standard, experimental, release };
 QLatin1StringView storeName(Place place)
 {
     switch (place) {
-    case Place::standard: return PreferenceKeys::standardStoreName;
-    case Place::experimental: return PreferenceKeys::earlierProductStoreNames[0];
-    case Place::release: return PreferenceKeys::earlierProductStoreNames[1];
+    case Place::standard:
+        return PreferenceKeys::standardStoreName;
+    case Place::experimental:
+        return PreferenceKeys::earlierProductStoreNames[0];
+    case Place::release:
+        return PreferenceKeys::earlierProductStoreNames[1];
     }
     return {};
 }
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"CurrentKeyInEarlierStoresIsNotLookedFor",
                    {{Place::experimental, current, "E"}, {Place::release, current, "R"}},
                    std::nullopt},
-        LookupCase{"CurrentKeyBeforeEarlierKeys", {{Place::standard, first, "M"}, {Place::standard, current, "C"}}, u"C"_s},
+        LookupCase{
+            "CurrentKeyBeforeEarlierKeys", {{Place::standard, first, "M"}, {Place::standard, current, "C"}}, u"C"_s},
         LookupCase{"EarlierKeysInTheirOrder", {{Place::standard, second, "S"}, {Place::standard, first, "M"}}, u"M"_s},
         LookupCase{"OwnStoreBeforeEarlierStores",
                    {{Place::experimental, first, "EM"}, {Place::standard, second, "S"}},

@@ -46,16 +46,16 @@ TEST_P(LoginItemStatusOfEntry, FollowsTheAutostartEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoginItemStatusOfEntry,
-    testing::Values(
-        StatusCase{"NoEntry", nullptr, LoginItemStatus::notRegistered},
-        StatusCase{"StartsThisExecutable", enabledEntry, LoginItemStatus::enabled},
-        StatusCase{"QuotedWithArguments", "[Desktop Entry]\nExec=\"%EXE%\" --quiet\n", LoginItemStatus::enabled},
-        StatusCase{"Hidden", switchedOffEntry, LoginItemStatus::requiresApproval},
-        StatusCase{"SwitchedOffInGnome", "[Desktop Entry]\nExec=%EXE%\nX-GNOME-Autostart-enabled=false\n",
-                   LoginItemStatus::requiresApproval},
-        StatusCase{"ProgramGone", missingProgramEntry, LoginItemStatus::notFound},
-        StatusCase{"AnotherProgram", "[Desktop Entry]\nExec=sh -c true\n", LoginItemStatus::notFound},
-        StatusCase{"NoProgram", "[Desktop Entry]\nName=TAVRO\n", LoginItemStatus::notFound}),
+    testing::Values(StatusCase{"NoEntry", nullptr, LoginItemStatus::notRegistered},
+                    StatusCase{"StartsThisExecutable", enabledEntry, LoginItemStatus::enabled},
+                    StatusCase{"QuotedWithArguments", "[Desktop Entry]\nExec=\"%EXE%\" --quiet\n",
+                               LoginItemStatus::enabled},
+                    StatusCase{"Hidden", switchedOffEntry, LoginItemStatus::requiresApproval},
+                    StatusCase{"SwitchedOffInGnome", "[Desktop Entry]\nExec=%EXE%\nX-GNOME-Autostart-enabled=false\n",
+                               LoginItemStatus::requiresApproval},
+                    StatusCase{"ProgramGone", missingProgramEntry, LoginItemStatus::notFound},
+                    StatusCase{"AnotherProgram", "[Desktop Entry]\nExec=sh -c true\n", LoginItemStatus::notFound},
+                    StatusCase{"NoProgram", "[Desktop Entry]\nName=TAVRO\n", LoginItemStatus::notFound}),
     [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
 TEST(LoginItem, EntryIsNamedAfterTheApplicationInTheAutostartFolder)
@@ -102,15 +102,15 @@ TEST_P(SwitchingLaunchAtLogin, ChangesTheEntryOnlyWhenNeededAndStoresTheChoice)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SwitchingLaunchAtLogin,
-    testing::Values(
-        SwitchCase{"OnWhenNotRegistered", nullptr, true, LoginItemStatus::enabled, false},
-        SwitchCase{"OnWhenAlreadyEnabled", enabledEntry, true, LoginItemStatus::enabled, true},
-        SwitchCase{"OnWhenSwitchedOff", switchedOffEntry, true, LoginItemStatus::enabled, false},
-        SwitchCase{"OnWhenProgramGone", missingProgramEntry, true, LoginItemStatus::enabled, false},
-        SwitchCase{"OffWhenNotRegistered", nullptr, false, LoginItemStatus::notRegistered, true},
-        SwitchCase{"OffWhenEnabled", enabledEntry, false, LoginItemStatus::notRegistered, false},
-        SwitchCase{"OffWhenSwitchedOff", switchedOffEntry, false, LoginItemStatus::notRegistered, false},
-        SwitchCase{"OffWhenProgramGone", missingProgramEntry, false, LoginItemStatus::notRegistered, false}),
+    testing::Values(SwitchCase{"OnWhenNotRegistered", nullptr, true, LoginItemStatus::enabled, false},
+                    SwitchCase{"OnWhenAlreadyEnabled", enabledEntry, true, LoginItemStatus::enabled, true},
+                    SwitchCase{"OnWhenSwitchedOff", switchedOffEntry, true, LoginItemStatus::enabled, false},
+                    SwitchCase{"OnWhenProgramGone", missingProgramEntry, true, LoginItemStatus::enabled, false},
+                    SwitchCase{"OffWhenNotRegistered", nullptr, false, LoginItemStatus::notRegistered, true},
+                    SwitchCase{"OffWhenEnabled", enabledEntry, false, LoginItemStatus::notRegistered, false},
+                    SwitchCase{"OffWhenSwitchedOff", switchedOffEntry, false, LoginItemStatus::notRegistered, false},
+                    SwitchCase{"OffWhenProgramGone", missingProgramEntry, false, LoginItemStatus::notRegistered,
+                               false}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 TEST(LoginItem, ARefusedRegistrationStoresTheRealState)

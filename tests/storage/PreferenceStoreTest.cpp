@@ -61,39 +61,38 @@ TEST_P(StoredKinds, ReadTheSameInTheRunAndAfterARestart)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredKinds,
-    testing::Values(
-        KindCase{"Data", [](PreferenceStore& s) { s.setData(key, R"({"a": "b, c"})"); }, R"({"a": "b, c"})",
-                 std::nullopt, true, true},
-        KindCase{"Text", [](PreferenceStore& s) { s.setString(key, u"Preset, 1"_s); }, std::nullopt, u"Preset, 1"_s,
-                 true, true},
-        KindCase{"TextFalse", [](PreferenceStore& s) { s.setString(key, u"false"_s); }, std::nullopt, u"false"_s,
-                 true, false},
-        KindCase{"BooleanTrue", [](PreferenceStore& s) { s.setBool(key, true); }, std::nullopt, u"true"_s, true,
-                 true},
-        KindCase{"BooleanFalse", [](PreferenceStore& s) { s.setBool(key, false); }, std::nullopt, u"false"_s, true,
-                 false},
-        KindCase{"NumberZero", [](PreferenceStore&) { storeNumber(0); }, std::nullopt, u"0"_s, true, false},
-        KindCase{"NumberAsDecimalText", [](PreferenceStore&) { storeNumber(qint64(1700000000123)); }, std::nullopt,
-                 u"1700000000123"_s, true, true},
-        KindCase{"Absent", [](PreferenceStore&) {}, std::nullopt, std::nullopt, false, false},
-        KindCase{"DataReplacedByText",
-                 [](PreferenceStore& s) {
-                     s.setData(key, "bytes");
-                     s.setString(key, u"text"_s);
-                 },
-                 std::nullopt, u"text"_s, true, true},
-        KindCase{"TextReplacedByData",
-                 [](PreferenceStore& s) {
-                     s.setString(key, u"text"_s);
-                     s.setData(key, "bytes");
-                 },
-                 "bytes", std::nullopt, true, true},
-        KindCase{"BooleanReplacedByData",
-                 [](PreferenceStore& s) {
-                     s.setBool(key, true);
-                     s.setData(key, "0");
-                 },
-                 "0", std::nullopt, true, false}),
+    testing::Values(KindCase{"Data", [](PreferenceStore& s) { s.setData(key, R"({"a": "b, c"})"); }, R"({"a": "b, c"})",
+                             std::nullopt, true, true},
+                    KindCase{"Text", [](PreferenceStore& s) { s.setString(key, u"Preset, 1"_s); }, std::nullopt,
+                             u"Preset, 1"_s, true, true},
+                    KindCase{"TextFalse", [](PreferenceStore& s) { s.setString(key, u"false"_s); }, std::nullopt,
+                             u"false"_s, true, false},
+                    KindCase{"BooleanTrue", [](PreferenceStore& s) { s.setBool(key, true); }, std::nullopt, u"true"_s,
+                             true, true},
+                    KindCase{"BooleanFalse", [](PreferenceStore& s) { s.setBool(key, false); }, std::nullopt,
+                             u"false"_s, true, false},
+                    KindCase{"NumberZero", [](PreferenceStore&) { storeNumber(0); }, std::nullopt, u"0"_s, true, false},
+                    KindCase{"NumberAsDecimalText", [](PreferenceStore&) { storeNumber(qint64(1700000000123)); },
+                             std::nullopt, u"1700000000123"_s, true, true},
+                    KindCase{"Absent", [](PreferenceStore&) {}, std::nullopt, std::nullopt, false, false},
+                    KindCase{"DataReplacedByText",
+                             [](PreferenceStore& s) {
+                                 s.setData(key, "bytes");
+                                 s.setString(key, u"text"_s);
+                             },
+                             std::nullopt, u"text"_s, true, true},
+                    KindCase{"TextReplacedByData",
+                             [](PreferenceStore& s) {
+                                 s.setString(key, u"text"_s);
+                                 s.setData(key, "bytes");
+                             },
+                             "bytes", std::nullopt, true, true},
+                    KindCase{"BooleanReplacedByData",
+                             [](PreferenceStore& s) {
+                                 s.setBool(key, true);
+                                 s.setData(key, "0");
+                             },
+                             "0", std::nullopt, true, false}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(NamedStore, ReadsAnotherStoresFile)

@@ -55,7 +55,8 @@ TEST_F(PresetFile, IsWrittenOneMemberPerLineSortedByKey)
     EXPECT_LT(text.indexOf("\"isBuiltIn\""), text.indexOf("\"name\""));
     const auto file = nlohmann::ordered_json::parse(text.toStdString());
     expectSortedAtEveryLevel(file);
-    const auto memberLines = std::ranges::count_if(text.split('\n'), [](const QByteArray& line) { return line.contains("\": "); });
+    const auto memberLines
+        = std::ranges::count_if(text.split('\n'), [](const QByteArray& line) { return line.contains("\": "); });
     EXPECT_EQ(memberLines, 4 + 18) << "one member per line, the state's included";
 }
 
@@ -81,8 +82,9 @@ TEST_F(PresetFile, AFailedWriteLeavesTheEarlierFileIntact)
     TemporaryUserFolders::writeFile(file, "earlier");
     // Writable by anyone, so only the folder stands in the way: writing the
     // file in place would succeed and lose it on a failure half way.
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                                    | QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(file,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                              | QFile::WriteOther);
     std::optional<PresetFileError> error;
     {
         UnwritableFolder unwritable(folder);
@@ -108,7 +110,8 @@ TEST_F(PresetFile, ThatIsMissingCannotBeRead)
 std::vector<std::string> fixtures(const char* kind)
 {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAVRO_STORAGE_FIXTURES) / "presets" / kind))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TAVRO_STORAGE_FIXTURES) / "presets" / kind))
         files.push_back(entry.path().string());
     std::ranges::sort(files);
     return files;
@@ -121,7 +124,7 @@ std::string fixtureName(const testing::TestParamInfo<std::string>& info)
     return name;
 }
 
-class GoodPresetFile : public testing::TestWithParam<std::string> {};
+class GoodPresetFile : public testing::TestWithParam<std::string> { };
 
 TEST_P(GoodPresetFile, LoadsAsACustomPresetWithItsOwnId)
 {
@@ -133,7 +136,7 @@ TEST_P(GoodPresetFile, LoadsAsACustomPresetWithItsOwnId)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoodPresetFile, testing::ValuesIn(fixtures("good")), fixtureName);
 
-class BadPresetFile : public testing::TestWithParam<std::string> {};
+class BadPresetFile : public testing::TestWithParam<std::string> { };
 
 TEST_P(BadPresetFile, IsNotAPreset)
 {

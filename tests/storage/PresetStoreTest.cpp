@@ -148,7 +148,7 @@ TEST_F(PresetStoreTest, SaveStoresOnlyTheCustomPresetsInOrderOnOneLine)
     ASSERT_TRUE(stored.has_value());
     EXPECT_FALSE(stored->contains('\n'));
     const auto decoded = TAVROPresetCoding::decodeList(nlohmann::json::parse(stored->toStdString()));
-    EXPECT_EQ(decoded.presets, (std::vector<TAVROPreset>{custom("Z", "Zed"), custom("A", "Ay")}));
+    EXPECT_EQ(decoded, (std::vector<TAVROPreset>{custom("Z", "Zed"), custom("A", "Ay")}));
     EXPECT_EQ(PresetStore::load(store).presets, presets);
 }
 
@@ -158,7 +158,7 @@ struct NameCase {
     const char* suggested;
 };
 
-class NextPresetName : public testing::TestWithParam<NameCase> {};
+class NextPresetName : public testing::TestWithParam<NameCase> { };
 
 TEST_P(NextPresetName, NumbersPastTheCustomPresetsAndTakenNames)
 {
@@ -167,17 +167,16 @@ TEST_P(NextPresetName, NumbersPastTheCustomPresetsAndTakenNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NextPresetName,
-    testing::Values(
-        NameCase{"OnlyBuiltIn", {TAVROPreset::defaultPreset()}, "Preset 1"},
-        NameCase{"StartsFree",
-                 {TAVROPreset::defaultPreset(), custom("A", "Preset 2"), custom("B", "Mine")},
-                 "Preset 3"},
-        NameCase{"StartsTaken", {TAVROPreset::defaultPreset(), custom("A", "Preset 2")}, "Preset 3"},
-        NameCase{"SeveralTaken",
-                 {custom("A", "Preset 3"), custom("B", "Preset 4"), custom("C", "Preset 6")},
-                 "Preset 5"},
-        NameCase{"ComparedExactly", {custom("A", "preset 2"), custom("B", "Preset 02")}, "Preset 3"},
-        NameCase{"BuiltInNameCounts", {{"default", "Preset 1", {}, true}}, "Preset 2"}),
+    testing::Values(NameCase{"OnlyBuiltIn", {TAVROPreset::defaultPreset()}, "Preset 1"},
+                    NameCase{"StartsFree",
+                             {TAVROPreset::defaultPreset(), custom("A", "Preset 2"), custom("B", "Mine")},
+                             "Preset 3"},
+                    NameCase{"StartsTaken", {TAVROPreset::defaultPreset(), custom("A", "Preset 2")}, "Preset 3"},
+                    NameCase{"SeveralTaken",
+                             {custom("A", "Preset 3"), custom("B", "Preset 4"), custom("C", "Preset 6")},
+                             "Preset 5"},
+                    NameCase{"ComparedExactly", {custom("A", "preset 2"), custom("B", "Preset 02")}, "Preset 3"},
+                    NameCase{"BuiltInNameCounts", {{"default", "Preset 1", {}, true}}, "Preset 2"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PresetStoreTest, DefaultPresetDirectoryIsInTheUsersDocumentsFolder)

@@ -27,12 +27,14 @@ void restore(const char* name, const std::optional<QByteArray>& value)
 } // namespace
 
 TemporaryUserFolders::TemporaryUserFolders()
-    : previousHome_(environment("HOME")), previousConfig_(environment("XDG_CONFIG_HOME"))
+    : previousHome_(environment("HOME"))
+    , previousConfig_(environment("XDG_CONFIG_HOME"))
 {
     // Readable by others, so a test that gives up root rights still reaches
     // the folders inside.
-    QFile::setPermissions(root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                      | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    QFile::setPermissions(root(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
+                              | QFile::ReadGroup | QFile::ExeGroup);
     QDir().mkpath(home());
     QDir().mkpath(config());
     qputenv("HOME", QFile::encodeName(home()));

@@ -8,12 +8,13 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
-const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                    | QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions readOnly
+    = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 } // namespace
 
-UnwritableFolder::UnwritableFolder(const QString& path) : path_(path)
+UnwritableFolder::UnwritableFolder(const QString& path)
+    : path_(path)
 {
     QFile::setPermissions(path_, readOnly);
     if (geteuid() != 0) {
