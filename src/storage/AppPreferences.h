@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GlobalPlayHotkeySettings.h"
+#include "PreferenceStore.h"
+#include "TAVROPreset.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The application's own preferences (keys in PreferenceKeys). Values that
+// earlier releases stored are found and copied on first read; reads never
+// fail and fall back to defaults.
+class AppPreferences {
+public:
+    AppPreferences() = delete;
+
+    static GlobalPlayHotkeySettings loadGlobalPlayHotkey(PreferenceStore& store);
+    // Stores the key normalised, as compact JSON without "keyCode" when there
+    // is none.
+    static void saveGlobalPlayHotkey(PreferenceStore& store, const GlobalPlayHotkeySettings& settings);
+
+    // The stored selection when it names one of the presets, else the
+    // built-in preset's id.
+    static std::string loadSelectedPresetID(PreferenceStore& store, const std::vector<TAVROPreset>& availablePresets);
+    static void saveSelectedPresetID(PreferenceStore& store, const std::string& presetID);
+
+    static bool isTutorialCompleted(const PreferenceStore& store);
+    static void markTutorialCompleted(PreferenceStore& store);
+
+    // True only for the first start after each system start while launch at
+    // login is on; records that start so later ones come to the front.
+    static bool shouldMinimizeLaunchAtLoginWindow(PreferenceStore& store);
+
+    static QString currentBootIdentifier();
+};

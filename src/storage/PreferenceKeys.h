@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+#include <array>
+#include <span>
+
+// A preference key together with the keys two earlier releases stored the same
+// value under, in the order they are searched.
+struct PreferenceKey {
+    QLatin1StringView name;
+    std::span<const QLatin1StringView> legacyNames;
+};
+
+// Every preference of the application and every store it reads, in one place.
+namespace PreferenceKeys {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Store names are "<organisation>/<application>", laid out as QSettings lays
+// out its own stores: <config folder>/<name>.conf.
+inline constexpr QLatin1StringView standardStoreName = "TAVRO/TAVRO"_L1;
+// The earlier product kept its values in two stores of its own: that of its
+// experimental build, searched first, and that of its release build. They are
+// only ever read.
+inline constexpr std::array earlierProductStoreNames{"Sovanto/Sovanto Experimental"_L1, "Sovanto/Sovanto"_L1};
+
+namespace legacy {
+inline constexpr std::array globalPlayHotkey{"Marlune.GlobalPlayHotkey.v1"_L1, "Sovanto.GlobalPlayHotkey.v1"_L1};
+inline constexpr std::array selectedPresetID{"Marlune.SelectedPresetID.v1"_L1, "Sovanto.SelectedPresetID.v1"_L1};
+inline constexpr std::array launchAtLogin{"Marlune.LaunchAtLogin.v1"_L1, "Sovanto.LaunchAtLogin.v1"_L1};
+inline constexpr std::array lastMinimizedBootID{"Marlune.LastMinimizedBootID.v1"_L1,
+                                                "Sovanto.LastMinimizedBootID.v1"_L1};
+inline constexpr std::array customPresets{"Marlune.CustomPresets.v1"_L1, "Sovanto.CustomPresets.v1"_L1};
+} // namespace legacy
+
+// Data: the compact JSON of the hotkey record.
+inline constexpr PreferenceKey globalPlayHotkey{"TAVRO.GlobalPlayHotkey.v1"_L1, legacy::globalPlayHotkey};
+// Text: the id of the selected preset.
+inline constexpr PreferenceKey selectedPresetID{"TAVRO.SelectedPresetID.v1"_L1, legacy::selectedPresetID};
+// Boolean: the last launch-at-login choice the desktop accepted.
+inline constexpr PreferenceKey launchAtLogin{"TAVRO.LaunchAtLogin.v1"_L1, legacy::launchAtLogin};
+// Text: the boot identifier of the last start that opened minimised.
+inline constexpr PreferenceKey lastMinimizedBootID{"TAVRO.LastMinimizedBootID.v1"_L1, legacy::lastMinimizedBootID};
+// Data: the compact JSON array of the custom presets.
+inline constexpr PreferenceKey customPresets{"TAVRO.CustomPresets.v1"_L1, legacy::customPresets};
+// Boolean: the quick tour was completed or dismissed.
+inline constexpr PreferenceKey tutorialCompleted{"TAVRO.TutorialCompleted.v1"_L1, {}};
+
+} // namespace PreferenceKeys

@@ -1,0 +1,135 @@
+#include "PresetStore.h"
+
+#include "AtomicFile.h"
+#include "JsonText.h"
+#include "LegacyPreferenceLookup.h"
+#include "PreferenceKeys.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using nlohmann::json;
+
+json parsed(const QByteArray& text)
+{
+    return json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+// Named after the content, so the same unreadable list is kept and reported
+// once however often it is loaded.
+QString unreadableCopyPath(const PreferenceStore& store, const QByteArray& data)
+{
+    const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().left(16);
+    return QFileInfo(store.fileName()).absolutePath() + u"/unreadable-presets-"_s + QString::fromLatin1(digest)
+        + u".json"_s;
+}
+
+std::optional<QString> keepUnreadableCopy(const PreferenceStore& store, const QByteArray& data)
+{
+    const QString path = unreadableCopyPath(store, data);
+    // Already kept, and reported, when this content was first met.
+    if (QFileInfo::exists(path))
+        return std::nullopt;
+    // Without a copy there is nothing to point the user to.
+    if (AtomicFile::write(path, data))
+        return std::nullopt;
+    return u"Some saved presets could not be read. A copy was kept in "_s + QDir::toNativeSeparators(path) + u'.';
+}
+
+} // namespace
+
+PresetLoadResult PresetStore::load(PreferenceStore& store)
+{
+    PresetLoadResult result{{TAVROPreset::defaultPreset()}, std::nullopt};
+    const auto data = LegacyPreferenceLookup::storedData(store, PreferenceKeys::customPresets);
+    if (!data)
+        return result;
+    const auto decoded = TAVROPresetCoding::decodeList(parsed(*data));
+    if (!decoded) {
+        result.problem = keepUnreadableCopy(store, *data);
+        return result;
+    }
+    std::ranges::copy_if(*decoded, std::back_inserter(result.presets),
+                         [](const TAVROPreset& preset) { return !preset.isBuiltIn; });
+    return result;
+}
+
+void PresetStore::save(PreferenceStore& store, const std::vector<TAVROPreset>& presets)
+{
+    std::vector<TAVROPreset> custom;
+    std::ranges::copy_if(presets, std::back_inserter(custom),
+                         [](const TAVROPreset& preset) { return !preset.isBuiltIn; });
+    if (const auto text = JsonText::compact(TAVROPresetCoding::encodeList(custom)))
+        store.setData(PreferenceKeys::customPresets.name, QByteArray::fromStdString(*text));
+}
+
+std::optional<PresetFileError> PresetStore::write(const TAVROPreset& preset, const QString& filePath)
+{
+    const auto text = JsonText::pretty(TAVROPresetCoding::encode(preset));
+    if (!text)
+        return PresetFileError{PresetFileError::Code::cannotEncode,
+                               u"The preset holds text that is not valid UTF-8."_s};
+    if (const auto message = AtomicFile::write(filePath, QByteArray::fromStdString(*text)))
+        return PresetFileError{PresetFileError::Code::cannotWrite, *message};
+    return std::nullopt;
+}
+
+PresetFileReadResult PresetStore::read(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, PresetFileError{PresetFileError::Code::cannotRead, file.errorString()}};
+    const json contents = parsed(file.readAll());
+    if (contents.is_discarded())
+        return {std::nullopt, PresetFileError{PresetFileError::Code::notAPreset, u"The file is not JSON."_s}};
+    auto decoded = TAVROPresetCoding::decode(contents);
+    if (!decoded.preset) {
+        return {std::nullopt,
+                PresetFileError{PresetFileError::Code::notAPreset, QString::fromStdString(decoded.error)}};
+    }
+    // Only the application defines built-in presets.
+    decoded.preset->isBuiltIn = false;
+    return {std::move(decoded.preset), std::nullopt};
+}
+
+std::string PresetStore::nextPresetName(const std::vector<TAVROPreset>& presets)
+{
+    std::set<std::string> names;
+    for (const TAVROPreset& preset : presets)
+        names.insert(preset.name);
+    auto number = std::ranges::count_if(presets, [](const TAVROPreset& preset) { return !preset.isBuiltIn; }) + 1;
+    std::string candidate = "Preset " + std::to_string(number);
+    while (names.contains(candidate))
+        candidate = "Preset " + std::to_string(++number);
+    return candidate;
+}
+
+QString PresetStore::defaultPresetDirectory()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    const QString folder = documents + u"/TAVRO Presets"_s;
+    // A folder that cannot be made is still offered; the dialog then shows
+    // the reason when it is used.
+    QDir().mkpath(folder);
+    return folder;
+}
+
+const PresetFileType& PresetStore::fileType()
+{
+    static const PresetFileType type{u"application/x-tavro-preset"_s, u"tvp"_s, u"TAVRO Preset (*.tvp)"_s};
+    return type;
+}

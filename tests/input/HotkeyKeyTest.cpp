@@ -1,0 +1,26 @@
+#include "HotkeyKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase {
+    const char* stored;
+    const char* normalized;
+};
+
+class HotkeyKeyNormalized : public testing::TestWithParam<KeyCase> { };
+
+TEST_P(HotkeyKeyNormalized, KeepsTheLastCharacterLowerCased)
+{
+    EXPECT_EQ(HotkeyKey::normalized(QString::fromUtf8(GetParam().stored)), QString::fromUtf8(GetParam().normalized));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HotkeyKeyNormalized,
+                         testing::Values(KeyCase{"  A \n", "a"}, KeyCase{"ab", "b"}, KeyCase{"   ", "^"},
+                                         KeyCase{"", "^"}, KeyCase{"\t\r\n", "^"}, KeyCase{"^", "^"},
+                                         KeyCase{"\xc3\x84", "\xc3\xa4"},
+                                         // "E" with a combining acute accent is one character.
+                                         KeyCase{"xE\xcc\x81", "e\xcc\x81"}));
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "BootIdentifier.h"
+#include "TemporaryUserFolders.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct StatisticsCase {
+    const char* name;
+    std::optional<const char*> statistics;
+    // Nothing: the identifier is reckoned from the clocks.
+    std::optional<const char*> identifier;
+};
+
+class BootIdentifierFromStatistics : public testing::TestWithParam<StatisticsCase> {
+protected:
+    TemporaryUserFolders folders;
+};
+
+// The boot minute this machine's kernel reports, to check the reckoning.
+std::optional<qint64> kernelBootMinute()
+{
+    QFile file(u"/proc/stat"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("btime "))
+            return line.mid(6).trimmed().toLongLong() / 60;
+    }
+    return std::nullopt;
+}
+
+TEST_P(BootIdentifierFromStatistics, IsTheBootTimeOrTheReckonedBootMinute)
+{
+    const QString path = folders.root() + u"/stat"_s;
+    if (GetParam().statistics)
+        TemporaryUserFolders::writeFile(path, *GetParam().statistics);
+    const QString identifier = BootIdentifier::fromKernelStatistics(path);
+
+    if (GetParam().identifier) {
+        EXPECT_EQ(identifier, QString::fromUtf8(*GetParam().identifier));
+        return;
+    }
+    const auto bootMinute = kernelBootMinute();
+    if (!bootMinute)
+        GTEST_SKIP() << "this system reports no boot time to compare with";
+    bool isNumber = false;
+    const qint64 minute = identifier.toLongLong(&isNumber);
+    ASSERT_TRUE(isNumber) << identifier.toStdString();
+    // The two clocks may straddle a minute boundary.
+    EXPECT_LE(std::llabs(minute - *bootMinute), 1) << identifier.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BootIdentifierFromStatistics,
+    testing::Values(StatisticsCase{"BootTimeLine", "cpu  1 2 3\nintr 5\nctxt 99\nbtime 1700000000\nprocesses 7\n",
+                                   "1700000000"},
+                    StatisticsCase{"LastLineWithoutBreak", "ctxt 99\nbtime 86400", "86400"},
+                    StatisticsCase{"MissingFile", std::nullopt, std::nullopt},
+                    StatisticsCase{"NoBootTimeLine", "cpu  1 2 3\nxbtime 5\n", std::nullopt},
+                    StatisticsCase{"BootTimeNotANumber", "btime soon\n", std::nullopt}),
+    [](const testing::TestParamInfo<StatisticsCase>& info) { return std::string(info.param.name); });
+
+} // namespace
