@@ -1,0 +1,48 @@
+#include "PerformanceChoices.h"
+
+#include "KeyboardLayoutKind.h"
+#include "ScaleEngine.h"
+
+#include <QVariantMap>
+
+QStringList PerformanceChoices::scaleNames()
+{
+    QStringList names;
+    for (const auto& scale : ScaleEngine::scales())
+        names.append(QString::fromStdString(scale.name));
+    return names;
+}
+
+QVariantList PerformanceChoices::keyboardLayouts()
+{
+    QVariantList entries;
+    for (const auto kind : KeyboardLayoutKinds::allCases) {
+        const auto text = KeyboardLayoutKinds::displayText(kind);
+        const auto raw = KeyboardLayoutKinds::rawValue(kind);
+        entries.append(QVariantMap{
+            {QStringLiteral("text"), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))},
+            {QStringLiteral("value"), QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()))},
+        });
+    }
+    return entries;
+}
+
+QString PerformanceChoices::chordShapeName(int complexity)
+{
+    if (complexity < 25)
+        return QStringLiteral("Triad");
+    if (complexity < 40)
+        return QStringLiteral("Inverted");
+    if (complexity < 65)
+        return QStringLiteral("Tenth");
+    if (complexity < 80)
+        return QStringLiteral("Seventh");
+    if (complexity < 94)
+        return QStringLiteral("Ninth");
+    return QStringLiteral("Eleventh");
+}
+
+QString PerformanceChoices::octaveLabel(int offset)
+{
+    return offset > 0 ? QStringLiteral("+%1").arg(offset) : QString::number(offset);
+}

@@ -1,0 +1,18 @@
+#include "WindowResources.h"
+
+#include "IconImageProvider.h"
+#include "ShadowImageProvider.h"
+
+#include <QQmlEngine>
+
+namespace WindowResources {
+
+void install(QQmlEngine& engine)
+{
+    // Qt 6.4 does not search the resource prefix of qt_add_qml_module by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QStringLiteral("icons"), new IconImageProvider);
+    engine.addImageProvider(QStringLiteral("shadow"), new ShadowImageProvider);
+}
+
+} // namespace WindowResources

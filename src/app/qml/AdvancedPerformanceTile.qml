@@ -1,0 +1,136 @@
+import QtQuick
+import TAVRO
+
+// Chord Complexity, Max Notes, Strum and Split Mode.
+PanelBackground {
+    id: tile
+
+    required property var controller
+
+    readonly property var noteLimits: [{ text: "Off", value: 0 }]
+        .concat(Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 })))
+    readonly property var melodyOctaves: [-2, -1, 0, 1, 2]
+        .map((offset) => ({ text: PerformanceChoices.octaveLabel(offset), value: offset }))
+
+    width: 1236
+    height: 96
+
+    Row {
+        x: 20
+        height: parent.height
+        spacing: 12
+
+        AdvancedSection {
+            width: 350
+            title: "Chord Complexity"
+            help: "Controls the generated chord shape. Triad plays root, third, fifth. Inverted moves the root up. "
+                  + "Tenth plays root plus the third one octave higher. Seventh adds a 7th. Ninth adds a 9th color. "
+                  + "Eleventh adds an 11th color."
+
+            Row {
+                spacing: 12
+
+                CleanValueSlider {
+                    objectName: "complexitySlider"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 230
+                    height: 26
+                    from: 0
+                    to: 100
+                    defaultValue: 0
+                    value: tile.controller.chordComplexityBinding
+                    onMoved: (value) => tile.controller.chordComplexityBinding = value
+                }
+
+                Text {
+                    objectName: "chordShapeName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 82
+                    text: PerformanceChoices.chordShapeName(tile.controller.chordComplexityBinding)
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                    color: AppTheme.white(0.92)
+                }
+            }
+        }
+
+        SectionDivider {}
+
+        AdvancedSection {
+            width: 150
+            title: "Max Notes"
+            help: "Limits how many notes TAVRO sends at once. Off allows the full generated chord and all held notes. "
+                  + "Use values like 4 for synths with limited polyphony. Bassnote counts toward this limit."
+
+            PickerBox {
+                objectName: "maxNotesMenu"
+                width: 118
+                model: tile.noteLimits
+                value: Number(tile.controller.maxChordNotes)
+                onPicked: (value) => tile.controller.maxChordNotes = value
+            }
+        }
+
+        SectionDivider {}
+
+        AdvancedSection {
+            width: 270
+            title: "Strum"
+            help: "Spreads chord notes by a few milliseconds so chords feel more played and less perfectly quantized."
+
+            SliderWithValue {
+                objectName: "strumControl"
+                centered: true
+                sliderWidth: 190
+                valueWidth: 58
+                fontSize: 15
+                suffix: " ms"
+                from: -50
+                to: 50
+                defaultValue: 0
+                value: tile.controller.strumMilliseconds
+                onMoved: (value) => tile.controller.strumMilliseconds = value
+            }
+        }
+
+        SectionDivider {}
+
+        AdvancedSection {
+            width: 250
+            title: "Split Mode"
+            help: "Uses the number and Q rows for single-note melodies while the A and Y rows keep playing chords. "
+                  + "Melody notes ignore Hold, Smart Hold, Bassnote, Strum, and Chord Complexity."
+
+            Row {
+                spacing: 12
+
+                GreenSwitch {
+                    objectName: "splitSwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    isOn: tile.controller.splitModeBinding
+                    onToggled: (isOn) => tile.controller.splitModeBinding = isOn
+                }
+
+                Text {
+                    objectName: "melodyOctaveLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Melody Octave"
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 13
+                    color: AppTheme.white(tile.controller.splitModeBinding ? 0.82 : 0.34)
+                }
+
+                PickerBox {
+                    objectName: "melodyOctaveMenu"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 72
+                    enabled: tile.controller.splitModeBinding
+                    model: tile.melodyOctaves
+                    value: Number(tile.controller.melodyOctaveOffset)
+                    onPicked: (value) => tile.controller.melodyOctaveOffset = value
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The application's menus, in the window: on Linux the window manager draws
+// the title bar, so the menus take the strip above the content.
+MenuBar {
+    id: bar
+
+    // The window whose text fields the Edit menu serves.
+    required property var window
+
+    signal quitRequested()
+    signal closeRequested()
+    signal minimizeRequested()
+
+    function editTarget() {
+        const item = window.activeFocusItem
+        return item && typeof item.selectAll === "function" ? item : null
+    }
+
+    function edit(action) {
+        const target = editTarget()
+        if (target)
+            target[action]()
+    }
+
+    height: 24
+    padding: 0
+    spacing: 0
+
+    background: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.22)
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: AppTheme.white(0.06)
+        }
+    }
+
+    delegate: MenuBarItem {
+        id: title
+
+        height: 24
+        leftPadding: 10
+        rightPadding: 10
+        topPadding: 0
+        bottomPadding: 0
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 12
+        font.weight: title.menu && title.menu.title === "TAVRO" ? Font.Bold : Font.Normal
+
+        contentItem: Text {
+            text: title.text
+            font: title.font
+            color: AppTheme.white(0.86)
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        background: Rectangle {
+            color: title.highlighted ? AppTheme.white(0.12) : "transparent"
+        }
+    }
+
+    AppMenu {
+        title: "TAVRO"
+
+        // The update check arrives with the update service.
+        Action { text: "Check for Updates..." }
+        MenuSeparator {}
+        Action {
+            text: "Quit TAVRO"
+            shortcut: "Ctrl+Q"
+            onTriggered: bar.quitRequested()
+        }
+    }
+
+    AppMenu {
+        title: "Edit"
+
+        Action { text: "Undo"; shortcut: "Ctrl+Z"; onTriggered: bar.edit("undo") }
+        Action { text: "Redo"; shortcut: "Ctrl+Shift+Z"; onTriggered: bar.edit("redo") }
+        MenuSeparator {}
+        Action { text: "Cut"; shortcut: "Ctrl+X"; onTriggered: bar.edit("cut") }
+        Action { text: "Copy"; shortcut: "Ctrl+C"; onTriggered: bar.edit("copy") }
+        Action { text: "Paste"; shortcut: "Ctrl+V"; onTriggered: bar.edit("paste") }
+        Action { text: "Select All"; shortcut: "Ctrl+A"; onTriggered: bar.edit("selectAll") }
+    }
+
+    AppMenu {
+        title: "Window"
+
+        Action {
+            text: "Close Window"
+            shortcut: "Ctrl+W"
+            onTriggered: bar.closeRequested()
+        }
+        Action {
+            text: "Minimize"
+            shortcut: "Ctrl+M"
+            onTriggered: bar.minimizeRequested()
+        }
+    }
+}

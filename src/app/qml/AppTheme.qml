@@ -1,0 +1,26 @@
+pragma Singleton
+import QtQuick
+
+// The colours and type of the window.
+QtObject {
+    readonly property color green: Qt.rgba(0.24, 0.98, 0.30, 1)
+    readonly property color danger: Qt.rgba(1.0, 0.22, 0.18, 1)
+    readonly property color mutedText: Qt.rgba(1, 1, 1, 0.56)
+    readonly property color panel: Qt.rgba(0.085, 0.096, 0.108, 1)
+    readonly property color panelStroke: Qt.rgba(1, 1, 1, 0.085)
+    readonly property color melody: Qt.rgba(0.3, 0.72, 1.0, 1)
+    readonly property color backgroundTop: Qt.rgba(0.06, 0.066, 0.074, 1)
+    readonly property color backgroundBottom: Qt.rgba(0.035, 0.04, 0.046, 1)
+    readonly property color popover: Qt.rgba(0.045, 0.048, 0.054, 1)
+    readonly property color inputFill: Qt.rgba(0, 0, 0, 0.22)
+    readonly property color inputStroke: Qt.rgba(1, 1, 1, 0.14)
+
+    // The desktop's own sans-serif font, in the sizes of a caption and of
+    // the body.
+    readonly property string fontFamily: Qt.application.font.family
+    readonly property int captionSize: 11
+
+    function white(opacity) {
+        return Qt.rgba(1, 1, 1, opacity)
+    }
+}

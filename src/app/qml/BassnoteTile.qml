@@ -1,0 +1,46 @@
+import QtQuick
+
+// The bass note under each chord and its depth.
+PanelBackground {
+    id: tile
+
+    required property var controller
+    readonly property bool isOn: controller.bassNoteEnabled
+    readonly property var depths: [{ text: "-1", value: 1 }, { text: "-2", value: 2 }]
+
+    width: 360
+    height: 86
+
+    Row {
+        objectName: "bassnoteControls"
+        x: 22
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 14
+        enabled: tile.isOn
+        opacity: tile.isOn ? 1 : 0.46
+
+        LabelWithHelp {
+            anchors.verticalCenter: parent.verticalCenter
+            title: "Bassnote"
+            help: "Adds the detected root note below what you play. Choose -1 or -2 octaves for the bass note depth."
+        }
+
+        PickerBox {
+            objectName: "bassOctaveMenu"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 96
+            model: tile.depths
+            value: Number(tile.controller.bassOctaveDown)
+            onPicked: (value) => tile.controller.bassOctaveDown = value
+        }
+    }
+
+    GreenSwitch {
+        objectName: "bassnoteSwitch"
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        anchors.verticalCenter: parent.verticalCenter
+        isOn: tile.isOn
+        onToggled: (isOn) => tile.controller.bassNoteEnabled = isOn
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// A slider whose green part grows from the left end.
+ValueSlider {
+    centered: false
+}

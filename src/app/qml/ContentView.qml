@@ -1,0 +1,101 @@
+import QtQuick
+import TAVRO
+
+// The window's content at its design size: header, controls, the keyboard
+// and the settings. The window scales it to fit.
+Item {
+    id: content
+
+    required property var controller
+    required property var tour
+    required property var keyboardModel
+
+    property bool isAdvancedVisible: false
+    property bool isSettingsVisible: false
+    readonly property int preferredWindowHeight: WindowSizing.preferredWindowHeight(isAdvancedVisible,
+                                                                                     isSettingsVisible)
+
+    width: WindowSizing.designWidth
+    height: preferredWindowHeight
+
+    // A click on the background ends editing and hotkey recording.
+    MouseArea {
+        objectName: "background"
+        anchors.fill: parent
+        onPressed: (mouse) => {
+            content.controller.stopEditing()
+            mouse.accepted = false
+        }
+    }
+
+    Column {
+        x: 22
+        y: 42
+        spacing: 14
+
+        HeaderBar {
+            controller: content.controller
+            tour: content.tour
+        }
+
+        Column {
+            spacing: 10
+
+            MainControlsRow {
+                controller: content.controller
+            }
+
+            DisclosurePanel {
+                objectName: "advancedPanel"
+                title: "Advanced"
+                isVisible: content.isAdvancedVisible
+                onToggleRequested: content.isAdvancedVisible = !content.isAdvancedVisible
+
+                AdvancedPerformanceTile {
+                    width: parent.width
+                    controller: content.controller
+                }
+            }
+
+            Row {
+                spacing: 12
+
+                HoldModeTile {
+                    controller: content.controller
+                }
+
+                BassnoteTile {
+                    controller: content.controller
+                }
+            }
+        }
+
+        PanelBackground {
+            width: 1236
+            height: keyboard.height
+
+            KeyboardGridView {
+                id: keyboard
+
+                objectName: "keyboard"
+                model: content.keyboardModel
+                activeKeys: content.controller.activeKeys
+                highlightedKeys: content.controller.highlightedKeys
+                onKeyDown: (key) => content.controller.handleKeyDown(key)
+                onKeyUp: (key) => content.controller.handleKeyUp(key)
+            }
+        }
+
+        DisclosurePanel {
+            objectName: "settingsPanel"
+            title: "Settings"
+            isVisible: content.isSettingsVisible
+            onToggleRequested: content.isSettingsVisible = !content.isSettingsVisible
+
+            SettingsRow {
+                width: parent.width
+                controller: content.controller
+            }
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+
+// Mark, title, preset controls, the tour button, status pills and the stop
+// button.
+Item {
+    id: header
+
+    required property var controller
+    required property var tour
+    readonly property bool isGlobalPlayOn: controller.globalPlayBinding === true
+    readonly property string globalPillText: (isGlobalPlayOn ? "Global On (" : "Global Off (")
+                                             + controller.displayedGlobalPlayHotkey + ")"
+
+    width: 1236
+    height: 58
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+
+        TAVROMark {
+            width: 92
+            height: 58
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "TAVRO"
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 30
+            font.bold: true
+            color: "white"
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+
+        PickerBox {
+            objectName: "presetMenu"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 170
+            height: 32
+            implicitHeight: 32
+            model: header.controller.presets
+            textRole: "name"
+            valueRole: "id"
+            value: header.controller.selectedPresetID
+            onPicked: (value) => header.controller.selectedPresetID = value
+        }
+
+        LabeledIconButton {
+            objectName: "loadButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Load"
+            iconName: "arrow-down-circle"
+            onClicked: header.controller.openPresetFromFile()
+        }
+
+        LabeledIconButton {
+            objectName: "saveButton"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Save"
+            iconName: "square-and-arrow-down"
+            onClicked: header.controller.savePresetToFile()
+        }
+
+        IconButton {
+            objectName: "tourButton"
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "questionmark-circle-fill"
+            iconSize: 18
+            color: AppTheme.white(0.82)
+            tooltip: "Show TAVRO tour"
+            onClicked: header.tour.isTutorialVisible = true
+        }
+
+        StatusPill {
+            objectName: "globalPill"
+            anchors.verticalCenter: parent.verticalCenter
+            textWidth: 128
+            text: header.globalPillText
+        }
+
+        StatusPill {
+            objectName: "chordPill"
+            anchors.verticalCenter: parent.verticalCenter
+            textWidth: 160
+            text: "Chord: " + header.controller.currentChordText
+        }
+
+        IconButton {
+            objectName: "allNotesOffButton"
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "stop-circle-fill"
+            iconSize: 18
+            color: AppTheme.danger
+            tooltip: "All notes off"
+            onClicked: header.controller.allNotesOff()
+        }
+    }
+}

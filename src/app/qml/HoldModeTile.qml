@@ -1,0 +1,40 @@
+import QtQuick
+
+// Hold and Smart Hold.
+PanelBackground {
+    id: tile
+
+    required property var controller
+
+    width: 360
+    height: 86
+
+    LabelWithHelp {
+        x: 22
+        anchors.verticalCenter: parent.verticalCenter
+        title: "Hold"
+        help: "Hold keeps notes latched until you press them again. "
+              + "Smart Hold sustains the current chord cluster until a new chord starts."
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        SwitchRow {
+            objectName: "holdSwitch"
+            text: "Hold"
+            isOn: tile.controller.holdBinding
+            onToggled: (isOn) => tile.controller.holdBinding = isOn
+        }
+
+        SwitchRow {
+            objectName: "smartHoldSwitch"
+            text: "Smart"
+            isOn: tile.controller.smartHoldBinding
+            onToggled: (isOn) => tile.controller.smartHoldBinding = isOn
+        }
+    }
+}

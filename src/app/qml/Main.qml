@@ -1,0 +1,95 @@
+import QtQuick
+import TAVRO
+import QtQuick.Window
+
+// TAVRO's one window. The content is laid out at its design size and scaled
+// to the window, anchored at the top centre; the window follows the panels.
+Window {
+    id: window
+
+    required property var controller
+    required property var tour
+    required property var keyboardModel
+
+    property bool hasAppeared: false
+    readonly property real contentScale: WindowSizing.scaleFactor(width, height, content.preferredWindowHeight)
+
+    signal quitRequested()
+
+    title: "TAVRO"
+    color: AppTheme.backgroundBottom
+    width: 1280
+    height: 805
+    visible: false
+
+    function sizeForPanels() {
+        WindowSizing.resizeForPanels(window, content.preferredWindowHeight)
+    }
+
+    onVisibleChanged: {
+        if (!visible || hasAppeared)
+            return
+        hasAppeared = true
+        sizeForPanels()
+        tourDelay.start()
+    }
+
+    AppBackground {
+        anchors.fill: parent
+    }
+
+    ContentView {
+        id: content
+
+        objectName: "content"
+        controller: window.controller
+        tour: window.tour
+        keyboardModel: window.keyboardModel
+        x: (window.width - width) / 2
+        transformOrigin: Item.Top
+        scale: window.contentScale
+        onPreferredWindowHeightChanged: window.sizeForPanels()
+    }
+
+    AppMenuBar {
+        objectName: "menuBar"
+        window: window
+        width: parent.width
+        onQuitRequested: window.quitRequested()
+        onCloseRequested: window.close()
+        onMinimizeRequested: window.showMinimized()
+    }
+
+    Text {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 6
+        text: "\u00a9 2026 The TAVRO developers"
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 9
+        font.weight: Font.Medium
+        color: AppTheme.white(0.24)
+    }
+
+    Timer {
+        id: tourDelay
+
+        interval: 350
+        onTriggered: {
+            if (!window.tour.isCompleted)
+                window.tour.isTutorialVisible = true
+        }
+    }
+
+    Loader {
+        active: window.tour.isTutorialVisible
+        sourceComponent: TutorialWindow {
+            transientParent: window
+            visible: true
+            // The hotkey as it is when the tour opens, not bound to it.
+            Component.onCompleted: hotkey = window.controller.displayedGlobalPlayHotkey
+            onDismissed: window.tour.isTutorialVisible = false
+        }
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import TAVRO
+
+// Root, Scale, Chord, Octave, Velocity and Humanize.
+PanelBackground {
+    id: panel
+
+    required property var controller
+
+    readonly property var roots: ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
+        .map((name, index) => ({ text: name, value: index }))
+    readonly property var scales: PerformanceChoices.scaleNames.map((name) => ({ text: name, value: name }))
+    readonly property var octaves: [-2, -1, 0, 1, 2, 3]
+        .map((offset) => ({ text: PerformanceChoices.octaveLabel(offset), value: offset }))
+
+    width: 1236
+    height: 96
+
+    Row {
+        ControlTile {
+            width: 180
+            title: "Root"
+            help: "Sets the root note of the selected scale. For example, C makes the keyboard play from C."
+
+            PickerBox {
+                objectName: "rootMenu"
+                width: parent.width
+                model: panel.roots
+                value: Number(panel.controller.rootSemitone)
+                onPicked: (value) => panel.controller.rootSemitone = value
+            }
+        }
+
+        ControlTile {
+            width: 180
+            title: "Scale"
+            help: "Chooses which notes are available on the keyboard, such as Chromatic, Major, Minor, Dorian, or Blues."
+
+            PickerBox {
+                objectName: "scaleMenu"
+                width: parent.width
+                model: panel.scales
+                value: panel.controller.scaleName
+                onPicked: (value) => panel.controller.scaleName = value
+            }
+        }
+
+        ControlTile {
+            width: 180
+            title: "Chord"
+            help: "Turns chord generation on or off. Chord Complexity chooses how rich the chord becomes."
+
+            OnOffSwitch {
+                objectName: "chordSwitch"
+                height: 34
+                isOn: panel.controller.chordEnabledBinding
+                onToggled: (isOn) => panel.controller.chordEnabledBinding = isOn
+            }
+        }
+
+        ControlTile {
+            width: 150
+            title: "Octave"
+            help: "Moves the whole keyboard up or down in octaves."
+
+            PickerBox {
+                objectName: "octaveMenu"
+                width: parent.width
+                model: panel.octaves
+                value: Number(panel.controller.globalOctaveOffset)
+                onPicked: (value) => panel.controller.globalOctaveOffset = value
+            }
+        }
+
+        ControlTile {
+            width: 250
+            title: "Velocity"
+            help: "Sets how hard MIDI notes are played. Higher values sound louder or brighter on many instruments."
+
+            SliderWithValue {
+                objectName: "velocityControl"
+                height: 34
+                from: 1
+                to: 127
+                defaultValue: 100
+                value: panel.controller.velocity
+                onMoved: (value) => panel.controller.velocity = value
+            }
+        }
+
+        ControlTile {
+            width: 250
+            showsDivider: false
+            title: "Humanize"
+            help: "Adds small random velocity changes so repeated notes feel less robotic."
+
+            SliderWithValue {
+                objectName: "humanizeControl"
+                height: 34
+                from: 0
+                to: 30
+                defaultValue: 7
+                value: panel.controller.humanizeVelocity
+                onMoved: (value) => panel.controller.humanizeVelocity = value
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The popup menu of the window, on the input background. Its model is a
+// list of {text, value} entries or a list model with those roles (named by
+// textRole and valueRole). It shows the entry whose value equals `value`
+// and reports the user's choice through `picked`; the owner writes it.
+ComboBox {
+    id: box
+
+    property var value
+
+    signal picked(var value)
+
+    textRole: "text"
+    valueRole: "value"
+    // Also re-evaluated when the model's length changes.
+    currentIndex: count >= 0 ? indexOfValue(value) : -1
+    implicitHeight: 34
+    leftPadding: 8
+    rightPadding: 8 + 16
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 14
+    font.weight: Font.Medium
+    focusPolicy: Qt.NoFocus
+
+    onActivated: (index) => picked(valueAt(index))
+
+    background: InputBackground {
+        opacity: box.enabled ? 1 : 0.6
+    }
+
+    contentItem: Text {
+        text: box.currentIndex >= 0 ? box.currentText : ""
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font: box.font
+        color: AppTheme.white(box.enabled ? 0.92 : 0.4)
+    }
+
+    indicator: SvgIcon {
+        x: box.width - width - 9
+        y: (box.height - height) / 2
+        name: "chevron-up-down"
+        size: 12
+        color: AppTheme.white(box.enabled ? 0.7 : 0.3)
+    }
+
+    delegate: ItemDelegate {
+        id: entry
+
+        required property var model
+        required property int index
+
+        width: ListView.view ? ListView.view.width : box.width
+        height: 28
+        highlighted: box.highlightedIndex === index
+
+        contentItem: Row {
+            spacing: 6
+
+            SvgIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "checkmark"
+                size: 11
+                color: AppTheme.green
+                opacity: entry.index === box.currentIndex ? 1 : 0
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.model[box.textRole] !== undefined ? entry.model[box.textRole]
+                                                               : entry.model.modelData[box.textRole]
+                font: box.font
+                color: "white"
+            }
+        }
+
+        background: Rectangle {
+            radius: 4
+            color: entry.highlighted ? Qt.rgba(0.24, 0.98, 0.30, 0.22) : "transparent"
+        }
+    }
+
+    popup: Popup {
+        y: box.height + 2
+        width: Math.max(box.width, 120)
+        implicitHeight: Math.min(contentItem.implicitHeight + 8, 420)
+        padding: 4
+
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: box.popup.visible ? box.delegateModel : null
+            currentIndex: box.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+        }
+
+        background: Rectangle {
+            radius: 7
+            color: Qt.rgba(0.11, 0.12, 0.135, 1)
+            border.width: 1
+            border.color: AppTheme.white(0.14)
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import TAVRO
+
+// MIDI output, channel, keyboard layout, Global Play, its hotkey and
+// autostart.
+PanelBackground {
+    id: panel
+
+    required property var controller
+
+    readonly property var destinations: [{ text: "TAVRO Out (virtual)", value: 0 }]
+        .concat(Array.from(controller.midi.destinations, (destination) => ({ text: destination.name,
+                                                                              value: destination.id })))
+    readonly property var channels: Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 }))
+
+    width: 1236
+    height: 104
+
+    Row {
+        y: 4
+
+        ControlTile {
+            width: 244
+            title: "MIDI Output"
+            help: Qt.platform.os === "osx"
+                  ? "Selects where TAVRO sends MIDI notes, such as TAVRO Out, IAC Driver, or another MIDI destination."
+                  : "Selects where TAVRO sends MIDI notes, such as TAVRO Out, a synth, or your DAW's MIDI input."
+
+            PickerBox {
+                objectName: "midiOutputMenu"
+                width: parent.width
+                model: panel.destinations
+                value: Number(panel.controller.midi.selectedDestinationID)
+                onPicked: (value) => panel.controller.midi.selectedDestinationID = value
+            }
+        }
+
+        ControlTile {
+            width: 126
+            title: "Channel"
+            help: "Sets the MIDI channel used for note output."
+
+            PickerBox {
+                objectName: "channelMenu"
+                width: parent.width
+                model: panel.channels
+                value: Number(panel.controller.midiChannel)
+                onPicked: (value) => panel.controller.midiChannel = value
+            }
+        }
+
+        ControlTile {
+            width: 222
+            title: "Keyboard"
+            help: "Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards."
+
+            PickerBox {
+                objectName: "keyboardLayoutMenu"
+                width: parent.width
+                model: PerformanceChoices.keyboardLayouts
+                value: panel.controller.keyboardLayout
+                onPicked: (value) => panel.controller.keyboardLayout = value
+            }
+        }
+
+        ControlTile {
+            width: 176
+            title: "Global Play"
+            help: "Turns background keyboard capture on or off, so TAVRO can keep playing while another app is active."
+
+            OnOffSwitch {
+                objectName: "globalPlaySwitch"
+                height: 34
+                isOn: panel.controller.globalPlayBinding === true
+                onToggled: (isOn) => panel.controller.globalPlayBinding = isOn
+            }
+        }
+
+        ControlTile {
+            width: 228
+            title: "Global Play Hotkey"
+            help: "Sets the key that toggles Global Play on or off while another app is in front."
+
+            HotkeyRecorderButton {
+                objectName: "hotkeyRecorder"
+                width: parent.width
+                hotkey: panel.controller.displayedGlobalPlayHotkey
+                isRecording: panel.controller.isRecordingGlobalPlayHotkey
+                onPressed: panel.controller.beginGlobalPlayHotkeyRecording()
+            }
+        }
+
+        ControlTile {
+            width: 184
+            showsDivider: false
+            title: "Autostart"
+            help: Qt.platform.os === "osx"
+                  ? "Starts TAVRO automatically when you log in to your Mac. You can also change this in macOS Login Items."
+                  : "Starts TAVRO automatically when you log in. You can also change this in your desktop's startup "
+                    + "applications settings."
+
+            OnOffSwitch {
+                objectName: "autostartSwitch"
+                height: 34
+                isOn: panel.controller.launchAtLoginBinding
+                onToggled: (isOn) => panel.controller.launchAtLoginBinding = isOn
+            }
+        }
+    }
+}

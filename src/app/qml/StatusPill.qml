@@ -1,0 +1,29 @@
+import QtQuick
+
+Rectangle {
+    id: pill
+
+    property string text
+    property color foregroundColor: AppTheme.white(0.88)
+    // The width of the text's frame, or 0 to fit the text.
+    property real textWidth: 0
+
+    width: label.width + 20
+    height: label.height + 12
+    radius: 7
+    color: AppTheme.white(0.075)
+
+    Text {
+        id: label
+
+        x: 10
+        y: 6
+        width: pill.textWidth > 0 ? pill.textWidth : implicitWidth
+        text: pill.text
+        elide: Text.ElideRight
+        font.family: AppTheme.fontFamily
+        font.pixelSize: AppTheme.captionSize
+        font.weight: Font.DemiBold
+        color: pill.foregroundColor
+    }
+}

@@ -1,0 +1,101 @@
+#include "KeyboardGridModel.h"
+
+#include <QSignalSpy>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QVariantMap keyAt(const KeyboardGridModel& model, int row, int index)
+{
+    return model.rows().at(row).toMap().value("keys").toList().at(index).toMap();
+}
+
+QStringList column(const KeyboardGridModel& model, const char* field, int index)
+{
+    QStringList values;
+    for (const auto& row : model.rows())
+        values.append(row.toMap().value("keys").toList().at(index).toMap().value(field).toString());
+    return values;
+}
+
+TEST(KeyboardGrid, ShowsTheNumberRowFirstWithGrowingIndents)
+{
+    KeyboardGridModel model;
+    model.setState(ClavioState{});
+    ASSERT_EQ(model.rows().size(), 4);
+    EXPECT_EQ(column(model, "label", 0), (QStringList{"1", "Q", "A", "Y"}));
+    QList<int> indents;
+    for (const auto& row : model.rows())
+        indents.append(row.toMap().value("indent").toInt());
+    EXPECT_EQ(indents, (QList<int>{0, 24, 36, 54}));
+}
+
+struct LabelCase {
+    const char* key;
+    const char* label;
+};
+
+class KeyLabel : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(KeyLabel, IsUpperCaseExceptSharpS)
+{
+    EXPECT_EQ(KeyboardGridModel::displayLabel(QString::fromUtf8(GetParam().key)), QString::fromUtf8(GetParam().label));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyLabel,
+                         testing::Values(LabelCase{"q", "Q"}, LabelCase{"\u00df", "\u00df"},
+                                         LabelCase{"\u00fc", "\u00dc"}, LabelCase{",", ","}));
+
+TEST(KeyboardGrid, NamesTheSingleNoteEvenWithChordsOn)
+{
+    ClavioState state;
+    state.chordMode = ChordMode::seventh;
+    KeyboardGridModel model;
+    model.setState(state);
+    // "a" is the first key of the home row, which plays the base C.
+    EXPECT_EQ(keyAt(model, 2, 0).value("note").toString(), QStringLiteral("C"));
+}
+
+TEST(KeyboardGrid, NamesNotesWithFlatsInFlatKeys)
+{
+    ClavioState state;
+    state.rootSemitone = 5; // F major has B flat.
+    state.scaleName = "Major";
+    KeyboardGridModel model;
+    model.setState(state);
+    EXPECT_EQ(keyAt(model, 2, 3).value("note").toString(), QStringLiteral("Bb"));
+}
+
+TEST(KeyboardGrid, MarksOnlyTheUpperRowsAsMelodyInSplitMode)
+{
+    ClavioState state;
+    KeyboardGridModel model;
+    model.setState(state);
+    EXPECT_EQ(column(model, "isMelody", 0), (QStringList{"false", "false", "false", "false"}));
+    state.splitModeEnabled = true;
+    model.setState(state);
+    EXPECT_EQ(column(model, "isMelody", 0), (QStringList{"true", "true", "false", "false"}));
+}
+
+TEST(KeyboardGrid, FollowsTheLayout)
+{
+    ClavioState state;
+    state.keyboardLayout = KeyboardLayoutKind::qwerty;
+    KeyboardGridModel model;
+    model.setState(state);
+    EXPECT_EQ(column(model, "label", 0), (QStringList{"1", "Q", "A", "Z"}));
+    EXPECT_EQ(keyAt(model, 1, 5).value("key").toString(), QStringLiteral("y"));
+}
+
+TEST(KeyboardGrid, RebuildsOnlyWhenTheSettingsChange)
+{
+    KeyboardGridModel model;
+    QSignalSpy changes(&model, &KeyboardGridModel::rowsChanged);
+    model.setState(ClavioState{});
+    model.setState(ClavioState{});
+    EXPECT_EQ(changes.count(), 1);
+}
+
+} // namespace
