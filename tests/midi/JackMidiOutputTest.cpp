@@ -1,6 +1,8 @@
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
+#include "MidiBackendFactory.h"
 #include "MidiOutputManager.h"
+#include "backends/alsa/AlsaMidiBackend.h"
 #include "backends/jack/JackMidiBackend.h"
 
 #include <QTest>
@@ -86,6 +88,8 @@ private slots:
     void strummedChordArrivesInPlannedOrder_data();
     void strummedChordArrivesInPlannedOrder();
     void releaseDuringStrumNeverSoundsTheCancelledNotes();
+    void factoryChoosesTheBackend_data();
+    void factoryChoosesTheBackend();
 
 private:
     quint32 destinationId(const std::string& name) const;
@@ -284,6 +288,26 @@ void JackMidiOutputTest::releaseDuringStrumNeverSoundsTheCancelledNotes()
     QVERIFY(peer_->waitForQuiet(arrival));
     QCOMPARE(peer_->messages(),
              (Messages{onAt("dest", 60), onAt("dest", 64), offAt("dest", 60), offAt("dest", 64)}));
+}
+
+void JackMidiOutputTest::factoryChoosesTheBackend_data()
+{
+    QTest::addColumn<QByteArray>("forced");
+    QTest::addColumn<bool>("jack");
+    QTest::newRow("server answers") << QByteArray() << true;
+    QTest::newRow("jack forced") << QByteArray("jack") << true;
+    QTest::newRow("alsa forced") << QByteArray("alsa") << false;
+}
+
+void JackMidiOutputTest::factoryChoosesTheBackend()
+{
+    QFETCH(QByteArray, forced);
+    QFETCH(bool, jack);
+    qputenv("TAVRO_MIDI_BACKEND", forced);
+    const auto backend = MidiBackendFactory::create();
+    qunsetenv("TAVRO_MIDI_BACKEND");
+    QCOMPARE(dynamic_cast<JackMidiBackend*>(backend.get()) != nullptr, jack);
+    QCOMPARE(dynamic_cast<AlsaMidiBackend*>(backend.get()) != nullptr, !jack);
 }
 
 QTEST_GUILESS_MAIN(JackMidiOutputTest)
