@@ -29,7 +29,9 @@ void JackControllerFixture::TearDown()
 std::vector<JackControllerFixture::Bytes> JackControllerFixture::received()
 {
     EXPECT_TRUE(peer_->waitForQuiet(2s));
-    auto bytes = peer_->bytesAt("in");
+    std::vector<Bytes> bytes;
+    for (const auto& message : peer_->messages())
+        bytes.push_back(message.bytes);
     peer_->clear();
     return bytes;
 }

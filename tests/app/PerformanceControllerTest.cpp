@@ -184,11 +184,13 @@ TEST_F(Controller, StrummedChordLightsOneKeyPerStep)
             std::reverse(order.begin(), order.end());
         EXPECT_TRUE(lit().empty());
         KeySet expected;
+        int elapsed = 0;
         for (const auto& key : order) {
             clock().advanceBy(0ms);
             expected.insert(key);
-            EXPECT_EQ(lit(), expected) << strum << " at " << clock().now().count();
+            EXPECT_EQ(lit(), expected) << "strum " << strum << " at " << elapsed << " ms";
             clock().advanceBy(30ms);
+            elapsed += 30;
         }
         controller().handleKeyUp("a");
         clock().advanceBy(1s);

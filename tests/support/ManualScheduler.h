@@ -16,6 +16,8 @@ public:
     void cancel(TaskId id) override;
 
     void advanceBy(std::chrono::milliseconds duration);
+    // Tasks scheduled and neither run nor cancelled yet.
+    std::size_t waitingTasks() const { return tasks_.size(); }
 
 private:
     // Ordered by due time, then by scheduling order.
