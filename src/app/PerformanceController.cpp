@@ -88,6 +88,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , launchAtLoginEnabled_(loginItemIsEnabled())
     , state_(std::move(startup.state))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
+    , singleNotes_(state_, layout())
 {
     presetList_->setPresets(std::move(startup.presets.presets));
     if (auto* application = QCoreApplication::instance())
@@ -389,6 +390,7 @@ void PerformanceController::applyState(const ClavioState& next, bool alwaysReset
     }
     const ClavioState previous = state_;
     state_ = next;
+    singleNotes_ = KeyboardHighlightResolver::SingleNoteMap(state_, layout());
     emit stateChanged();
 
     const bool complexityChanged = previous.voicingComplexity != state_.voicingComplexity;
@@ -553,7 +555,7 @@ void PerformanceController::showEngineKeys()
 
 PerformanceController::KeySet PerformanceController::keysRepresentingActiveNotes() const
 {
-    return KeyboardHighlightResolver::highlightedKeys(keysOf(engine_->activeNotesByKey()), state_, layout());
+    return KeyboardHighlightResolver::highlightedKeys(keysOf(engine_->activeNotesByKey()), state_, singleNotes_);
 }
 
 void PerformanceController::cancelVisualHighlightTasks()
@@ -579,7 +581,7 @@ std::vector<std::string> PerformanceController::strumSteps(const std::string& so
 {
     if (KeyboardHighlightResolver::isMelodyKey(sourceKey, state_, layout()))
         return {KeyIdentifier::lowercased(sourceKey)};
-    return KeyboardHighlightResolver::orderedVoicingKeys(sourceKey, state_, layout());
+    return KeyboardHighlightResolver::orderedVoicingKeys(sourceKey, state_, singleNotes_);
 }
 
 void PerformanceController::updateKeyboardDisplay(const std::vector<NoteEvent>* strummedBy)
@@ -597,20 +599,22 @@ void PerformanceController::updateKeyboardDisplay(const std::vector<NoteEvent>* 
         if (event.type == EventType::noteOn && event.sourceKey != KeyIdentifier::none())
             sourceKeys.insert(event.sourceKey);
     }
+    std::vector<std::pair<std::string, std::vector<std::string>>> steps;
     KeySet unlit = finalKeys;
     for (const auto& key : sourceKeys) {
-        for (const auto& step : strumSteps(key))
+        auto keys = strumSteps(key);
+        for (const auto& step : keys)
             unlit.erase(step);
+        steps.emplace_back(key, std::move(keys));
     }
     setHighlightedKeys(std::move(unlit));
-    for (const auto& key : sourceKeys)
-        scheduleStrummedHighlights(key, finalKeys, visualHighlightGeneration_);
+    for (auto& [key, keys] : steps)
+        scheduleStrummedHighlights(key, std::move(keys), finalKeys, visualHighlightGeneration_);
 }
 
-void PerformanceController::scheduleStrummedHighlights(const std::string& sourceKey, const KeySet& finalKeys,
-                                                       std::uint64_t generation)
+void PerformanceController::scheduleStrummedHighlights(const std::string& sourceKey, std::vector<std::string> keys,
+                                                       const KeySet& finalKeys, std::uint64_t generation)
 {
-    auto keys = strumSteps(sourceKey);
     if (state_.strumMilliseconds < 0)
         std::reverse(keys.begin(), keys.end());
     const std::int64_t step = std::min(maximumStrumStep, state_.strumMilliseconds < 0

@@ -245,7 +245,9 @@ private:
     bool shouldAnimateKeyboardHighlights(const std::vector<NoteEvent>& events) const;
     void updateKeyboardDisplay(const std::vector<NoteEvent>* strummedBy);
     std::vector<std::string> strumSteps(const std::string& sourceKey) const;
-    void scheduleStrummedHighlights(const std::string& sourceKey, const KeySet& finalKeys, std::uint64_t generation);
+    // `keys` are the strum steps of the source key, in chord order.
+    void scheduleStrummedHighlights(const std::string& sourceKey, std::vector<std::string> keys, const KeySet& finalKeys,
+                                    std::uint64_t generation);
 
     Scheduler& scheduler_;
     PreferenceStore& preferences_;
@@ -259,6 +261,8 @@ private:
     bool launchAtLoginEnabled_ = false;
     ClavioState state_;
     std::unique_ptr<MidiNoteEngine> engine_;
+    // Rebuilt with every change of the settings.
+    KeyboardHighlightResolver::SingleNoteMap singleNotes_;
     KeySet activeKeys_;
     KeySet highlightedKeys_;
     std::vector<Scheduler::TaskId> visualHighlightTasks_;
