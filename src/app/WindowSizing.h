@@ -16,6 +16,7 @@ class WindowSizing : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(int designWidth READ designWidthValue CONSTANT)
 
 public:
     static constexpr int designWidth = 1280;
@@ -25,6 +26,8 @@ public:
     static constexpr int maximumWidth = 1600;
 
     using QObject::QObject;
+
+    static int designWidthValue() { return designWidth; }
 
     Q_INVOKABLE static int preferredWindowHeight(bool advancedVisible, bool settingsVisible);
     Q_INVOKABLE static qreal scaleFactor(qreal width, qreal height, qreal preferredHeight);

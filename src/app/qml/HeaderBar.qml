@@ -46,7 +46,7 @@ Item {
             implicitHeight: 32
             model: header.controller.presets
             textRole: "name"
-            valueRole: "id"
+            valueRole: "presetId"
             value: header.controller.selectedPresetID
             onPicked: (value) => header.controller.selectedPresetID = value
         }

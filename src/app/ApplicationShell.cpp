@@ -1,0 +1,76 @@
+#include "ApplicationShell.h"
+
+#include "AppPreferences.h"
+#include "MidiBackendFactory.h"
+#include "PerformanceController.h"
+#include "PresetFileDialogs.h"
+#include "WindowModels.h"
+#include "WindowResources.h"
+#include "WindowSizing.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickWindow>
+#include <QScreen>
+
+ApplicationShell::ApplicationShell()
+    : controller_(std::make_unique<PerformanceController>(MidiBackendFactory::create(), scheduler_, preferences_))
+    , models_(std::make_unique<WindowModels>(*controller_, preferences_))
+{
+    WindowResources::install(engine_);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            controller_->applicationBecameActive();
+    });
+}
+
+ApplicationShell::~ApplicationShell() = default;
+
+bool ApplicationShell::launch()
+{
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/TAVRO/icons/tavro-mark.svg")));
+
+    engine_.setInitialProperties(models_->windowProperties());
+    engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml")));
+    const auto roots = engine_.rootObjects();
+    window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (!window_)
+        return false;
+    connect(window_, SIGNAL(quitRequested()), qGuiApp, SLOT(quit()));
+
+    dialogs_ = std::make_unique<PresetFileDialogs>(engine_, *window_);
+    controller_->setPresetFilePanels(dialogs_->panels());
+
+    placeWindow(*window_);
+    if (AppPreferences::shouldMinimizeLaunchAtLoginWindow(preferences_)) {
+        window_->showMinimized();
+    } else {
+        window_->show();
+        bringToFront();
+    }
+    // Qt rewrites the size hints when the window is first shown.
+    WindowSizing::applyLimits(*window_, WindowSizing::preferredWindowHeight(false, false));
+    return true;
+}
+
+void ApplicationShell::placeWindow(QQuickWindow& window)
+{
+    const QSize size(WindowSizing::designWidth, WindowSizing::preferredWindowHeight(false, false));
+    window.resize(size);
+    WindowSizing::applyLimits(window, size.height());
+    if (const auto* screen = window.screen()) {
+        auto frame = QRect(QPoint(), size);
+        frame.moveCenter(screen->availableGeometry().center());
+        window.setPosition(frame.topLeft());
+    }
+}
+
+void ApplicationShell::bringToFront()
+{
+    if (!window_)
+        return;
+    if (window_->windowStates() & Qt::WindowMinimized)
+        window_->showNormal();
+    window_->raise();
+    window_->requestActivate();
+}

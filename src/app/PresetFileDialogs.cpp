@@ -1,0 +1,66 @@
+#include "PresetFileDialogs.h"
+
+#include "X11Desktop.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// QQuickAbstractDialog::StandardCode.
+constexpr int acceptedResult = 1;
+
+} // namespace
+
+PresetFileDialogs::PresetFileDialogs(QQmlEngine& engine, QWindow& parent)
+    : engine_(engine)
+    , parent_(&parent)
+{
+}
+
+PresetFilePanels PresetFileDialogs::panels()
+{
+    return {[this](const PresetFilePanel& panel) { return choosePath(panel); }, [] { X11Desktop::bell(); }};
+}
+
+std::optional<QString> PresetFileDialogs::choosePath(const PresetFilePanel& panel)
+{
+    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/PresetFileDialog.qml")));
+    const auto folder = QUrl::fromLocalFile(panel.directory);
+    const auto suggested = panel.suggestedFileName.isEmpty()
+                               ? QUrl()
+                               : QUrl::fromLocalFile(QDir(panel.directory).filePath(panel.suggestedFileName));
+    std::unique_ptr<QObject> dialog(component.createWithInitialProperties({
+        {QStringLiteral("title"), panel.title},
+        {QStringLiteral("acceptLabel"), panel.prompt},
+        {QStringLiteral("isSaving"), panel.kind == PresetFilePanel::Kind::save},
+        {QStringLiteral("currentFolder"), folder},
+        {QStringLiteral("nameFilters"), QStringList{panel.nameFilter}},
+        {QStringLiteral("suggestedFile"), suggested},
+        {QStringLiteral("parentWindow"), QVariant::fromValue(parent_.data())},
+    }));
+    if (!dialog) {
+        qWarning("The preset file dialog could not be made: %s", qPrintable(component.errorString()));
+        return std::nullopt;
+    }
+
+    // Modal like the panels it stands for: the controller waits for the
+    // answer while the window keeps drawing.
+    QEventLoop loop;
+    QObject::connect(dialog.get(), SIGNAL(finished()), &loop, SLOT(quit()));
+    QMetaObject::invokeMethod(dialog.get(), "open");
+    loop.exec();
+
+    if (dialog->property("result").toInt() != acceptedResult)
+        return std::nullopt;
+    const auto file = dialog->property("selectedFile").toUrl();
+    if (!file.isLocalFile())
+        return std::nullopt;
+    return file.toLocalFile();
+}

@@ -1,0 +1,21 @@
+#include "WindowModels.h"
+
+#include "PerformanceController.h"
+
+WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& preferences)
+    : controller_(controller)
+    , tour_(preferences)
+{
+    keyboard_.setState(controller.state());
+    QObject::connect(&controller, &PerformanceController::stateChanged, &keyboard_,
+                     [this] { keyboard_.setState(controller_.state()); });
+}
+
+QVariantMap WindowModels::windowProperties()
+{
+    return {
+        {QStringLiteral("controller"), QVariant::fromValue(&controller_)},
+        {QStringLiteral("tour"), QVariant::fromValue(&tour_)},
+        {QStringLiteral("keyboardModel"), QVariant::fromValue(&keyboard_)},
+    };
+}

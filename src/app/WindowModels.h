@@ -1,0 +1,29 @@
+#pragma once
+
+#include "KeyboardGridModel.h"
+#include "QuickTour.h"
+
+#include <QVariantMap>
+
+class PerformanceController;
+class PreferenceStore;
+
+// What the window shows beside the controller: the on-screen keyboard's
+// rows, kept in step with the settings, and the quick tour.
+class WindowModels {
+public:
+    // Both must outlive the models.
+    WindowModels(PerformanceController& controller, PreferenceStore& preferences);
+    WindowModels(const WindowModels&) = delete;
+    WindowModels& operator=(const WindowModels&) = delete;
+
+    KeyboardGridModel& keyboard() { return keyboard_; }
+    QuickTour& tour() { return tour_; }
+    // The required properties of Main.qml.
+    QVariantMap windowProperties();
+
+private:
+    PerformanceController& controller_;
+    KeyboardGridModel keyboard_;
+    QuickTour tour_;
+};
