@@ -1,25 +1,36 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 
-// Writes what the X display shows, every window on it, as a PNG:
-// tavro_screen_grab FILE [X Y WIDTH HEIGHT].
+// Writes parts of what the X display shows, every window in them, as PNGs.
+// It reads one request a line from standard input, "DELAY_MS FILE X Y WIDTH
+// HEIGHT", waits the delay from the line's arrival, grabs and answers "done"
+// (or "failed"). Started ahead, it takes a picture at a set time after an
+// action of the script, such as the middle of a strum.
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    const auto arguments = application.arguments();
-    if (arguments.size() != 2 && arguments.size() != 6) {
-        std::fprintf(stderr, "usage: tavro_screen_grab FILE [X Y WIDTH HEIGHT]\n");
-        return 2;
-    }
     auto* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1;
-    QRect area(0, 0, -1, -1);
-    if (arguments.size() == 6)
-        area = QRect(arguments[2].toInt(), arguments[3].toInt(), arguments[4].toInt(), arguments[5].toInt());
-    const auto picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    return picture.save(arguments[1], "PNG") ? 0 : 1;
+    QTextStream input(stdin);
+    QTextStream output(stdout);
+    output << "ready" << Qt::endl;
+    QString line;
+    while (input.readLineInto(&line)) {
+        const auto fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() != 6) {
+            output << "failed" << Qt::endl;
+            continue;
+        }
+        QThread::msleep(fields[0].toULong());
+        const auto picture = screen->grabWindow(0, fields[2].toInt(), fields[3].toInt(), fields[4].toInt(),
+                                                fields[5].toInt());
+        output << (picture.save(fields[1], "PNG") ? "done" : "failed") << Qt::endl;
+    }
+    return 0;
 }

@@ -11,7 +11,7 @@ Item {
     height: 96
 
     Column {
-        anchors.verticalCenter: parent.verticalCenter
+        y: 17
         width: parent.width
         spacing: 11
 
