@@ -31,9 +31,7 @@ Item {
         onClicked: button.clicked()
     }
 
-    ToolTip {
-        visible: area.containsMouse && button.tooltip.length > 0
-        delay: 600
-        text: button.tooltip
-    }
+    ToolTip.visible: area.containsMouse && tooltip.length > 0
+    ToolTip.delay: 600
+    ToolTip.text: tooltip
 }

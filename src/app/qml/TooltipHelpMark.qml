@@ -30,35 +30,42 @@ Item {
         id: hover
     }
 
-    Popup {
-        id: popover
+    // Made only while the pointer is over the mark: the window has many
+    // marks, and a popup for each would slow the start.
+    Loader {
+        active: mark.isHovering
 
-        visible: mark.isHovering
-        x: (mark.width - width) / 2
-        y: mark.height + 6
-        width: 250
-        padding: 0
-        closePolicy: Popup.NoAutoClose
-        focus: false
+        sourceComponent: Item {
+            Popup {
+                parent: mark
+                visible: true
+                x: (mark.width - width) / 2
+                y: mark.height + 6
+                width: 250
+                padding: 0
+                closePolicy: Popup.NoAutoClose
+                focus: false
 
-        background: Rectangle {
-            radius: 6
-            color: AppTheme.popover
-            border.width: 1
-            border.color: AppTheme.white(0.12)
-        }
+                background: Rectangle {
+                    radius: 6
+                    color: AppTheme.popover
+                    border.width: 1
+                    border.color: AppTheme.white(0.12)
+                }
 
-        contentItem: Text {
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 9
-            bottomPadding: 9
-            text: mark.help
-            wrapMode: Text.Wrap
-            font.family: AppTheme.fontFamily
-            font.pixelSize: 12
-            font.weight: Font.Medium
-            color: "white"
+                contentItem: Text {
+                    leftPadding: 12
+                    rightPadding: 12
+                    topPadding: 9
+                    bottomPadding: 9
+                    text: mark.help
+                    wrapMode: Text.Wrap
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    color: "white"
+                }
+            }
         }
     }
 }
