@@ -3,6 +3,22 @@
 #include <array>
 #include <utility>
 
+HotkeyModifiers HotkeyModifiers::fromQtModifiers(Qt::KeyboardModifiers modifiers)
+{
+    static const std::array<std::pair<Qt::KeyboardModifier, HotkeyModifiers>, 4> members{{
+        {Qt::ControlModifier, control},
+        {Qt::AltModifier, option},
+        {Qt::ShiftModifier, shift},
+        {Qt::MetaModifier, command},
+    }};
+    HotkeyModifiers result;
+    for (const auto& [flag, member] : members) {
+        if (modifiers.testFlag(flag))
+            result = result | member;
+    }
+    return result;
+}
+
 QString HotkeyModifiers::displayPrefix() const
 {
     // Command is the Super key on Linux desktops; it comes last, as it does in
