@@ -102,7 +102,7 @@ std::optional<GlobalKeyboardHook::Error> X11KeyboardHook::start(EventHandler han
     handler_ = std::move(handler);
     enableDetectableAutoRepeat();
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { readEvents(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, &receiver_, [this] { readEvents(); });
     xcb_flush(connection_);
     return std::nullopt;
 }
@@ -113,6 +113,7 @@ void X11KeyboardHook::stop()
         return;
     // Stopping may happen inside the notifier's own signal.
     notifier_->setEnabled(false);
+    notifier_->disconnect();
     notifier_.release()->deleteLater();
     xcb_disconnect(connection_);
     connection_ = nullptr;
@@ -193,8 +194,7 @@ void X11KeyboardHook::readEvents()
 
 void X11KeyboardHook::readEventsSoon()
 {
-    if (notifier_)
-        QMetaObject::invokeMethod(notifier_.get(), [this] { readEvents(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&receiver_, [this] { readEvents(); }, Qt::QueuedConnection);
 }
 
 void X11KeyboardHook::handleKeyPress(const xcb_key_press_event_t& event)
@@ -252,9 +252,12 @@ void X11KeyboardHook::releaseKeyboardWhenIdle()
 {
     if (!connection_ || !holdsKeyboard_ || !downKeys_.empty())
         return;
-    xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
-    xcb_flush(connection_);
+    // Waiting for the answer means the next key typed after this release
+    // goes to the application in front again.
+    const XcbPointer<xcb_generic_error_t> error{
+        xcb_request_check(connection_, xcb_ungrab_keyboard_checked(connection_, XCB_CURRENT_TIME))};
     holdsKeyboard_ = false;
+    readEventsSoon();
 }
 
 void X11KeyboardHook::report(KeyEventType type, xcb_keycode_t keyCode, HotkeyModifiers modifiers, bool isAutoRepeat)

@@ -2,6 +2,8 @@
 
 #include "GlobalKeyboardHook.h"
 
+#include <QObject>
+
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -44,6 +46,8 @@ private:
     void releaseKeyboardWhenIdle();
     void report(KeyEventType type, xcb_keycode_t keyCode, HotkeyModifiers modifiers, bool isAutoRepeat);
 
+    // Receives the queued reads, which end with the hook.
+    QObject receiver_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
