@@ -13,7 +13,7 @@ const char* reason(GlobalKeyboardHook::Error error)
 {
     switch (error) {
     case GlobalKeyboardHook::Error::noConnection:
-        return "no X11 display to take keys from";
+        return "no display to take keys from";
     case GlobalKeyboardHook::Error::grabRefused:
         return "another program holds the hotkey or a playing key";
     }
@@ -46,11 +46,6 @@ bool GlobalKeyboardController::isAvailable() const
 QString GlobalKeyboardController::statusText() const
 {
     return statusText_;
-}
-
-KeyboardLayoutKind GlobalKeyboardController::layoutKind() const
-{
-    return layoutKind_;
 }
 
 void GlobalKeyboardController::setLayoutKind(KeyboardLayoutKind layout)

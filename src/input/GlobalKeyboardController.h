@@ -45,7 +45,6 @@ public:
     bool isAvailable() const;
     QString statusText() const;
 
-    KeyboardLayoutKind layoutKind() const;
     void setLayoutKind(KeyboardLayoutKind layout);
     const ToggleHotkey& hotkey() const;
 
