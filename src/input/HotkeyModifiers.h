@@ -45,7 +45,7 @@ public:
     }
 
     // "Ctrl+", "Alt+", "Shift+", "Super+" for the members present, always in
-    // that order; empty for no modifiers.
+    // that order ("⌃⌥⇧⌘" on macOS); empty for no modifiers.
     QString displayPrefix() const;
 
     bool operator==(const HotkeyModifiers&) const = default;
