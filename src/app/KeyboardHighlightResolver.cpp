@@ -8,88 +8,69 @@
 
 namespace {
 
-using KeyboardHighlightResolver::KeyList;
-
-// The first note every key of the layout plays as a single note, in row
-// order. Worked out once per lookup so a chord's tones do not each walk the
-// whole keyboard through the engine again.
-class SingleNoteMap {
-public:
-    SingleNoteMap(const ClavioState& state, const KeyboardLayout& layout)
-        : state_(singleNoteState(state))
-        , engine_(layout, UniformDraw{})
-    {
-        for (const auto& row : layout.rows) {
-            for (const auto& key : row.keys) {
-                const auto lower = KeyIdentifier::lowercased(key);
-                if (const auto note = firstNote(lower))
-                    notes_.push_back({lower, *note});
-            }
-        }
-    }
-
-    std::optional<int> firstNote(const std::string& key) const
-    {
-        const auto notes = engine_.notesForKey(key, state_);
-        if (notes.empty())
-            return std::nullopt;
-        return notes.front();
-    }
-
-    std::optional<std::string> visualKey(int note, const std::string& preferredSourceKey,
-                                         const KeyboardLayout& layout) const
-    {
-        const auto source = KeyIdentifier::lowercased(preferredSourceKey);
-        if (firstNote(source) == note)
-            return source;
-        KeyList exact;
-        KeyList samePitchClass;
-        const int pitchClass = ScaleEngine::pitchClass(note);
-        for (const auto& [key, keyNote] : notes_) {
-            if (keyNote == note)
-                exact.push_back(key);
-            else if (ScaleEngine::pitchClass(keyNote) == pitchClass)
-                samePitchClass.push_back(key);
-        }
-        if (auto nearest = KeyboardHighlightResolver::nearestKey(exact, source, layout))
-            return nearest;
-        return KeyboardHighlightResolver::nearestKey(samePitchClass, source, layout);
-    }
-
-private:
-    static ClavioState singleNoteState(ClavioState state)
-    {
-        state.voicingComplexity = 0;
-        state.maxChordNotes = 0;
-        state.chordMode = ChordMode::off;
-        state.bassNoteEnabled = false;
-        return state;
-    }
-
-    ClavioState state_;
-    MidiNoteEngine engine_;
-    std::vector<std::pair<std::string, int>> notes_;
-};
-
-KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const KeyboardLayout& layout,
-                           const SingleNoteMap& singleNotes)
+ClavioState singleNoteState(ClavioState state)
 {
-    const auto source = KeyIdentifier::lowercased(sourceKey);
-    const MidiNoteEngine engine(layout, UniformDraw{});
-    KeyList keys;
-    for (const int note : engine.notesForKey(source, state)) {
-        auto key = singleNotes.visualKey(note, source, layout);
-        if (key && std::find(keys.begin(), keys.end(), *key) == keys.end())
-            keys.push_back(std::move(*key));
-    }
-    if (keys.empty())
-        return {source};
-    return keys;
+    state.voicingComplexity = 0;
+    state.maxChordNotes = 0;
+    state.chordMode = ChordMode::off;
+    state.bassNoteEnabled = false;
+    return state;
+}
+
+std::optional<int> firstNoteOf(const MidiNoteEngine& engine, const std::string& key, const ClavioState& state)
+{
+    const auto notes = engine.notesForKey(key, state);
+    if (notes.empty())
+        return std::nullopt;
+    return notes.front();
 }
 
 } // namespace
 
 namespace KeyboardHighlightResolver {
+
+SingleNoteMap::SingleNoteMap(const ClavioState& state, const KeyboardLayout& layout)
+    : layout_(&layout)
+{
+    const ClavioState single = singleNoteState(state);
+    const MidiNoteEngine engine(layout, UniformDraw{});
+    for (const auto& row : layout.rows) {
+        for (const auto& key : row.keys) {
+            auto lower = KeyIdentifier::lowercased(key);
+            if (const auto note = firstNoteOf(engine, lower, single))
+                notes_.emplace_back(std::move(lower), *note);
+        }
+    }
+}
+
+std::optional<int> SingleNoteMap::firstNote(const std::string& key) const
+{
+    const auto lower = KeyIdentifier::lowercased(key);
+    for (const auto& [mapped, note] : notes_) {
+        if (mapped == lower)
+            return note;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SingleNoteMap::visualKey(int note, const std::string& preferredSourceKey) const
+{
+    const auto source = KeyIdentifier::lowercased(preferredSourceKey);
+    if (firstNote(source) == note)
+        return source;
+    KeyList exact;
+    KeyList samePitchClass;
+    const int pitchClass = ScaleEngine::pitchClass(note);
+    for (const auto& [key, keyNote] : notes_) {
+        if (keyNote == note)
+            exact.push_back(key);
+        else if (ScaleEngine::pitchClass(keyNote) == pitchClass)
+            samePitchClass.push_back(key);
+    }
+    if (auto nearest = nearestKey(exact, source, *layout_))
+        return nearest;
+    return nearestKey(samePitchClass, source, *layout_);
+}
 
 KeySet normalized(const KeySet& keys)
 {
@@ -128,12 +109,27 @@ std::optional<std::string> nearestKey(const KeyList& candidates, const std::stri
 std::optional<std::string> visualKey(int midiNote, const std::string& preferredSourceKey, const ClavioState& state,
                                      const KeyboardLayout& layout)
 {
-    return SingleNoteMap(state, layout).visualKey(midiNote, preferredSourceKey, layout);
+    return SingleNoteMap(state, layout).visualKey(midiNote, preferredSourceKey);
 }
 
 KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const KeyboardLayout& layout)
 {
-    return ::orderedVoicingKeys(sourceKey, state, layout, SingleNoteMap(state, layout));
+    return orderedVoicingKeys(sourceKey, state, SingleNoteMap(state, layout));
+}
+
+KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const SingleNoteMap& singleNotes)
+{
+    const auto source = KeyIdentifier::lowercased(sourceKey);
+    const MidiNoteEngine engine(singleNotes.layout(), UniformDraw{});
+    KeyList keys;
+    for (const int note : engine.notesForKey(source, state)) {
+        auto key = singleNotes.visualKey(note, source);
+        if (key && std::find(keys.begin(), keys.end(), *key) == keys.end())
+            keys.push_back(std::move(*key));
+    }
+    if (keys.empty())
+        return {source};
+    return keys;
 }
 
 bool isMelodyKey(const std::string& key, const ClavioState& state, const KeyboardLayout& layout)
@@ -146,14 +142,20 @@ bool isMelodyKey(const std::string& key, const ClavioState& state, const Keyboar
 
 KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const KeyboardLayout& layout)
 {
+    if (state.chordMode == ChordMode::off || activeKeys.empty())
+        return normalized(activeKeys);
+    return highlightedKeys(activeKeys, state, SingleNoteMap(state, layout));
+}
+
+KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const SingleNoteMap& singleNotes)
+{
     KeySet lit = normalized(activeKeys);
     if (state.chordMode == ChordMode::off)
         return lit;
-    const SingleNoteMap singleNotes(state, layout);
     for (const auto& key : activeKeys) {
-        if (isMelodyKey(key, state, layout))
+        if (isMelodyKey(key, state, singleNotes.layout()))
             continue;
-        for (auto& voicingKey : ::orderedVoicingKeys(key, state, layout, singleNotes))
+        for (auto& voicingKey : orderedVoicingKeys(key, state, singleNotes))
             lit.insert(std::move(voicingKey));
     }
     return lit;

@@ -1,0 +1,272 @@
+#pragma once
+
+#include "ClavioState.h"
+#include "GlobalPlayHotkeySettings.h"
+#include "KeyboardHighlightResolver.h"
+#include "MidiNoteEngine.h"
+#include "MidiOutputManager.h"
+#include "PresetFilePanels.h"
+#include "PresetListModel.h"
+#include "Scheduler.h"
+#include "TAVROPreset.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The hub of the window: owns the playing settings, the note engine and the
+// MIDI output, and turns every key press and release into MIDI, key lights
+// and a chord name. Every setting is a property named after its field; the
+// bindings apply the rules that keep Hold and Smart Hold apart and the chord
+// mode in step with the complexity. Lives on the main thread.
+class PreferenceStore;
+
+class PerformanceController : public QObject {
+    Q_OBJECT
+
+    Q_PROPERTY(qint64 rootSemitone READ rootSemitone WRITE setRootSemitone NOTIFY stateChanged)
+    Q_PROPERTY(QString scaleName READ scaleName WRITE setScaleName NOTIFY stateChanged)
+    Q_PROPERTY(qint64 baseMidiC READ baseMidiC WRITE setBaseMidiC NOTIFY stateChanged)
+    Q_PROPERTY(qint64 globalOctaveOffset READ globalOctaveOffset WRITE setGlobalOctaveOffset NOTIFY stateChanged)
+    Q_PROPERTY(qint64 velocity READ velocity WRITE setVelocity NOTIFY stateChanged)
+    Q_PROPERTY(qint64 humanizeVelocity READ humanizeVelocity WRITE setHumanizeVelocity NOTIFY stateChanged)
+    Q_PROPERTY(qint64 strumMilliseconds READ strumMilliseconds WRITE setStrumMilliseconds NOTIFY stateChanged)
+    Q_PROPERTY(qint64 voicingComplexity READ voicingComplexity WRITE setVoicingComplexity NOTIFY stateChanged)
+    Q_PROPERTY(qint64 maxChordNotes READ maxChordNotes WRITE setMaxChordNotes NOTIFY stateChanged)
+    Q_PROPERTY(qint64 midiChannel READ midiChannel WRITE setMidiChannel NOTIFY stateChanged)
+    Q_PROPERTY(QString chordMode READ chordMode WRITE setChordMode NOTIFY stateChanged)
+    Q_PROPERTY(bool holdMode READ holdMode WRITE setHoldMode NOTIFY stateChanged)
+    Q_PROPERTY(bool smartHoldMode READ smartHoldMode WRITE setSmartHoldMode NOTIFY stateChanged)
+    Q_PROPERTY(bool bassNoteEnabled READ bassNoteEnabled WRITE setBassNoteEnabled NOTIFY stateChanged)
+    Q_PROPERTY(qint64 bassOctaveDown READ bassOctaveDown WRITE setBassOctaveDown NOTIFY stateChanged)
+    Q_PROPERTY(bool splitModeEnabled READ splitModeEnabled WRITE setSplitModeEnabled NOTIFY stateChanged)
+    Q_PROPERTY(qint64 melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY stateChanged)
+    Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY stateChanged)
+
+    Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY stateChanged)
+    Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY stateChanged)
+    Q_PROPERTY(bool chordEnabledBinding READ chordEnabled WRITE setChordEnabledBinding NOTIFY stateChanged)
+    Q_PROPERTY(qint64 chordComplexityBinding READ voicingComplexity WRITE setChordComplexityBinding NOTIFY
+                   stateChanged)
+    Q_PROPERTY(bool splitModeBinding READ splitModeEnabled WRITE setSplitModeBinding NOTIFY stateChanged)
+
+    Q_PROPERTY(QStringList activeKeys READ activeKeys NOTIFY activeKeysChanged)
+    Q_PROPERTY(QStringList highlightedKeys READ highlightedKeys NOTIFY highlightedKeysChanged)
+    Q_PROPERTY(QString currentChordText READ currentChordText NOTIFY currentChordTextChanged)
+    Q_PROPERTY(MidiOutputManager* midi READ midi CONSTANT)
+
+    Q_PROPERTY(PresetListModel* presets READ presets CONSTANT)
+    Q_PROPERTY(QString selectedPresetID READ selectedPresetID WRITE setSelectedPresetID NOTIFY
+                   selectedPresetIDChanged)
+    // A problem met while reading the stored presets, for the window to show
+    // once; empty when there is none or it was shown.
+    Q_PROPERTY(QString presetsProblem READ presetsProblem NOTIFY presetsProblemChanged)
+
+    Q_PROPERTY(QString globalPlayHotkey READ globalPlayHotkey WRITE setGlobalPlayHotkeyText NOTIFY
+                   globalPlayHotkeyChanged)
+    // The hardware key code of the hotkey, or undefined when unknown.
+    Q_PROPERTY(QVariant globalPlayHotkeyKeyCode READ globalPlayHotkeyKeyCodeValue NOTIFY globalPlayHotkeyChanged)
+    Q_PROPERTY(qint64 globalPlayHotkeyModifiers READ globalPlayHotkeyModifiersRawValue NOTIFY
+                   globalPlayHotkeyChanged)
+    Q_PROPERTY(QString displayedGlobalPlayHotkey READ displayedGlobalPlayHotkey NOTIFY globalPlayHotkeyChanged)
+    Q_PROPERTY(bool isRecordingGlobalPlayHotkey READ isRecordingGlobalPlayHotkey WRITE
+                   setRecordingGlobalPlayHotkey NOTIFY isRecordingGlobalPlayHotkeyChanged)
+
+    Q_PROPERTY(bool launchAtLoginEnabled READ launchAtLoginEnabled NOTIFY launchAtLoginEnabledChanged)
+    Q_PROPERTY(bool launchAtLoginBinding READ launchAtLoginEnabled WRITE setLaunchAtLoginBinding NOTIFY
+                   launchAtLoginEnabledChanged)
+
+public:
+    using KeySet = KeyboardHighlightResolver::KeySet;
+
+    // Starts from the stored hotkey, presets and selection of `preferences`,
+    // which must outlive the controller.
+    PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
+                          QObject* parent = nullptr);
+    ~PerformanceController() override;
+
+    const ClavioState& state() const { return state_; }
+    // Replaces the whole record, as loading a preset does; each changed field
+    // gets its reaction.
+    void setState(const ClavioState& state);
+    const MidiNoteEngine& engine() const { return *engine_; }
+    MidiOutputManager* midi() const { return midi_; }
+
+    Q_INVOKABLE void handleKeyDown(const QString& key);
+    Q_INVOKABLE void handleKeyUp(const QString& key);
+    Q_INVOKABLE void panic();
+    Q_INVOKABLE void allNotesOff();
+    void resetPlayingState(bool rebuildEngine);
+    void syncChordModeWithComplexity();
+    void updateCurrentChord();
+    // Sent once when the application is about to quit.
+    void sendShutdownPanic();
+
+    static ChordMode chordModeForComplexity(std::int64_t complexity);
+
+    // Presets.
+    PresetListModel* presets() const { return presetList_; }
+    const std::vector<TAVROPreset>& presetList() const { return presetList_->presets(); }
+    QString selectedPresetID() const { return QString::fromStdString(selectedPresetID_); }
+    void setSelectedPresetID(const QString& id);
+    void loadSelectedPreset();
+    void upsertPreset(const TAVROPreset& preset);
+    std::string currentPresetNameForSaving() const;
+    void setPresetFilePanels(PresetFilePanels panels) { panels_ = std::move(panels); }
+    Q_INVOKABLE void openPresetFromFile();
+    Q_INVOKABLE void savePresetToFile();
+    const QString& presetsProblem() const { return presetsProblem_; }
+    Q_INVOKABLE void dismissPresetsProblem();
+
+    // The Global Play hotkey.
+    const QString& globalPlayHotkey() const { return hotkey_.key; }
+    // Writing the text keeps its normalised form, as typing into a field does.
+    void setGlobalPlayHotkeyText(const QString& key);
+    const GlobalPlayHotkeySettings& globalPlayHotkeySettings() const { return hotkey_; }
+    QString globalPlayHotkeyCharacter() const;
+    QString displayedGlobalPlayHotkey() const;
+    // A hotkey the user just recorded: kept for the next start as well.
+    void setGlobalPlayHotkey(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers);
+    bool isRecordingGlobalPlayHotkey() const { return isRecordingGlobalPlayHotkey_; }
+    void setRecordingGlobalPlayHotkey(bool recording);
+    Q_INVOKABLE void beginGlobalPlayHotkeyRecording();
+    // A click on the window's background.
+    Q_INVOKABLE void stopEditing();
+
+    // Launch at login.
+    bool launchAtLoginEnabled() const { return launchAtLoginEnabled_; }
+    void setLaunchAtLoginBinding(bool enabled);
+    // Each time the application becomes active.
+    Q_INVOKABLE void applicationBecameActive();
+
+    const KeySet& activeKeySet() const { return activeKeys_; }
+    const KeySet& highlightedKeySet() const { return highlightedKeys_; }
+    QStringList activeKeys() const;
+    QStringList highlightedKeys() const;
+    const QString& currentChordText() const { return currentChordText_; }
+    std::uint64_t visualHighlightGeneration() const { return visualHighlightGeneration_; }
+
+    qint64 rootSemitone() const { return state_.rootSemitone; }
+    QString scaleName() const { return QString::fromStdString(state_.scaleName); }
+    qint64 baseMidiC() const { return state_.baseMidiC; }
+    qint64 globalOctaveOffset() const { return state_.globalOctaveOffset; }
+    qint64 velocity() const { return state_.velocity; }
+    qint64 humanizeVelocity() const { return state_.humanizeVelocity; }
+    qint64 strumMilliseconds() const { return state_.strumMilliseconds; }
+    qint64 voicingComplexity() const { return state_.voicingComplexity; }
+    qint64 maxChordNotes() const { return state_.maxChordNotes; }
+    qint64 midiChannel() const { return state_.midiChannel; }
+    QString chordMode() const;
+    bool holdMode() const { return state_.holdMode; }
+    bool smartHoldMode() const { return state_.smartHoldMode; }
+    bool bassNoteEnabled() const { return state_.bassNoteEnabled; }
+    qint64 bassOctaveDown() const { return state_.bassOctaveDown; }
+    bool splitModeEnabled() const { return state_.splitModeEnabled; }
+    qint64 melodyOctaveOffset() const { return state_.melodyOctaveOffset; }
+    QString keyboardLayout() const;
+    bool chordEnabled() const { return state_.chordMode != ChordMode::off; }
+
+    void setRootSemitone(qint64 value);
+    void setScaleName(const QString& value);
+    void setBaseMidiC(qint64 value);
+    void setGlobalOctaveOffset(qint64 value);
+    void setVelocity(qint64 value);
+    void setHumanizeVelocity(qint64 value);
+    void setStrumMilliseconds(qint64 value);
+    void setVoicingComplexity(qint64 value);
+    void setMaxChordNotes(qint64 value);
+    void setMidiChannel(qint64 value);
+    // Texts other than the mode names are ignored.
+    void setChordMode(const QString& value);
+    void setHoldMode(bool value);
+    void setSmartHoldMode(bool value);
+    void setBassNoteEnabled(bool value);
+    void setBassOctaveDown(qint64 value);
+    void setSplitModeEnabled(bool value);
+    void setMelodyOctaveOffset(qint64 value);
+    void setKeyboardLayout(const QString& value);
+
+    void setHoldBinding(bool value);
+    void setSmartHoldBinding(bool value);
+    void setChordEnabledBinding(bool value);
+    void setChordComplexityBinding(qint64 value);
+    void setSplitModeBinding(bool value);
+
+signals:
+    void stateChanged();
+    void selectedPresetIDChanged();
+    void presetsProblemChanged();
+    void globalPlayHotkeyChanged();
+    void isRecordingGlobalPlayHotkeyChanged();
+    void launchAtLoginEnabledChanged();
+    // Text fields stop editing and keys go to playing again.
+    void keyboardFocusClearRequested();
+    void activeKeysChanged();
+    void highlightedKeysChanged();
+    void currentChordTextChanged();
+
+private:
+    struct StartupValues;
+    PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
+                          StartupValues startup, QObject* parent);
+
+    QVariant globalPlayHotkeyKeyCodeValue() const;
+    qint64 globalPlayHotkeyModifiersRawValue() const { return hotkey_.modifiers.rawValue(); }
+    void setLaunchAtLoginEnabled(bool enabled);
+    void selectPreset(const std::string& id);
+    const TAVROPreset* findPreset(const std::string& id) const;
+
+    // `alwaysReset` releases and rebuilds even when nothing changed, as
+    // choosing a preset does.
+    void applyState(const ClavioState& next, bool alwaysReset = false);
+    template <typename T>
+    void setField(T ClavioState::*field, T value);
+
+    const KeyboardLayout& layout() const;
+    // Releases what sounds on the channel it was played on, which differs
+    // from the current one right after a channel change.
+    void resetPlayingState(bool rebuildEngine, std::int64_t releaseChannel);
+    void releaseEverything(std::int64_t channel);
+    void setActiveKeys(KeySet keys);
+    void setHighlightedKeys(KeySet keys);
+    void setCurrentChordText(const QString& text);
+    void showEngineKeys();
+
+    // Key lights.
+    KeySet keysRepresentingActiveNotes() const;
+    void cancelVisualHighlightTasks();
+    bool shouldAnimateKeyboardHighlights(const std::vector<NoteEvent>& events) const;
+    void updateKeyboardDisplay(const std::vector<NoteEvent>* strummedBy);
+    std::vector<std::string> strumSteps(const std::string& sourceKey) const;
+    // `keys` are the strum steps of the source key, in chord order.
+    void scheduleStrummedHighlights(const std::string& sourceKey, std::vector<std::string> keys, const KeySet& finalKeys,
+                                    std::uint64_t generation);
+
+    Scheduler& scheduler_;
+    PreferenceStore& preferences_;
+    MidiOutputManager* midi_;
+    PresetListModel* presetList_;
+    std::string selectedPresetID_;
+    QString presetsProblem_;
+    PresetFilePanels panels_;
+    GlobalPlayHotkeySettings hotkey_;
+    bool isRecordingGlobalPlayHotkey_ = false;
+    bool launchAtLoginEnabled_ = false;
+    ClavioState state_;
+    std::unique_ptr<MidiNoteEngine> engine_;
+    // Rebuilt with every change of the settings.
+    KeyboardHighlightResolver::SingleNoteMap singleNotes_;
+    KeySet activeKeys_;
+    KeySet highlightedKeys_;
+    std::vector<Scheduler::TaskId> visualHighlightTasks_;
+    std::uint64_t visualHighlightGeneration_ = 0;
+    QString currentChordText_ = QStringLiteral("-");
+    bool didSendShutdownPanic_ = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "MidiDestination.h"
+#include "MidiError.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+// What the output manager needs from a MIDI system: a named client with an
+// output port towards one chosen destination and a virtual source others
+// receive from, the list of destinations, change notices, and immediate
+// delivery of single messages. All calls and notices happen on the main
+// thread; a backend hands work from its own threads over itself.
+class MidiBackend {
+public:
+    using Message = std::span<const std::uint8_t>;
+
+    // Either may be left empty.
+    struct Notices {
+        std::function<void()> destinationsChanged;
+        // The MIDI system went away (a JACK server stopped): the client and
+        // its ports are gone and the backend is as if closed.
+        std::function<void()> systemLost;
+    };
+
+    virtual ~MidiBackend() = default;
+
+    void setNotices(Notices notices) { notices_ = std::move(notices); }
+
+    virtual std::optional<MidiError> openClient(const std::string& name) = 0;
+    virtual std::optional<MidiError> createOutputPort(const std::string& name) = 0;
+    virtual std::optional<MidiError> createVirtualSource(const std::string& name) = 0;
+    // Gives up the client and its ports; opening again afterwards works.
+    virtual void close() = 0;
+
+    // The destinations present now, in the system's order. Ids are never 0
+    // and stay the same for the same port while the program runs.
+    virtual MidiDestinations destinations() = 0;
+    // Where the output port delivers; 0 for nowhere. Kept across close and
+    // reopen, and applied whenever that destination (re)appears.
+    virtual void setOutputDestination(quint32 id) = 0;
+
+    virtual void sendFromOutputPort(Message message) = 0;
+    virtual void sendFromVirtualSource(Message message) = 0;
+
+protected:
+    void notifyDestinationsChanged() const
+    {
+        if (notices_.destinationsChanged)
+            notices_.destinationsChanged();
+    }
+
+    void notifySystemLost() const
+    {
+        if (notices_.systemLost)
+            notices_.systemLost();
+    }
+
+private:
+    Notices notices_;
+};

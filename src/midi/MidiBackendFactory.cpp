@@ -1,0 +1,26 @@
+#include "MidiBackendFactory.h"
+
+#include "backends/alsa/AlsaMidiBackend.h"
+#include "backends/jack/JackMidiBackend.h"
+#include "backends/null/NullMidiBackend.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace MidiBackendFactory {
+
+std::unique_ptr<MidiBackend> create()
+{
+    const QByteArray forced = qgetenv("TAVRO_MIDI_BACKEND");
+    if (forced == "jack")
+        return std::make_unique<JackMidiBackend>();
+    if (forced == "alsa")
+        return std::make_unique<AlsaMidiBackend>();
+    if (JackMidiBackend::serverAnswers())
+        return std::make_unique<JackMidiBackend>();
+    if (AlsaMidiBackend::sequencerAnswers())
+        return std::make_unique<AlsaMidiBackend>();
+    return std::make_unique<NullMidiBackend>();
+}
+
+} // namespace MidiBackendFactory

@@ -1,0 +1,253 @@
+#include "MidiOutputManager.h"
+
+#include "Clamp.h"
+#include "MidiStrumPlanner.h"
+#include "ScaleEngine.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcMidiOutput, "tavro.midi")
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A JACK server can stop and start again while TAVRO runs; until it is back,
+// TAVRO asks again at this interval.
+constexpr auto reconnectInterval = 2000ms;
+
+constexpr int channelCount = 16;
+constexpr std::uint8_t allNotesOff = 123;
+constexpr std::uint8_t allSoundOff = 120;
+
+std::uint8_t channelNibble(int channel)
+{
+    return static_cast<std::uint8_t>(clampedInt(channel, 1, channelCount) - 1);
+}
+
+std::array<std::uint8_t, 3> noteMessage(const NoteEvent& event)
+{
+    const std::uint8_t status = event.type == EventType::noteOn ? 0x90 : 0x80;
+    return {static_cast<std::uint8_t>(status + channelNibble(event.channel)),
+            static_cast<std::uint8_t>(clampedNote(event.note)),
+            static_cast<std::uint8_t>(clampedInt(event.velocity, 0, 127))};
+}
+
+std::array<std::uint8_t, 3> controlChange(int channel, std::uint8_t controller)
+{
+    return {static_cast<std::uint8_t>(0xB0 + channelNibble(channel)), controller, 0};
+}
+
+QString noteStatus(const NoteEvent& event)
+{
+    const char* const prefix = event.type == EventType::noteOn ? "Note On " : "Note Off ";
+    return prefix + QString::fromStdString(ScaleEngine::noteName(event.note, false));
+}
+
+QString serverLostText()
+{
+    return QStringLiteral("MIDI Server getrennt");
+}
+
+QString statusTextFor(const MidiError& error)
+{
+    const QString code = QString::number(error.systemCode);
+    switch (error.code) {
+    case MidiErrorCode::noMidiSystem:
+        return QStringLiteral("Kein MIDI System gefunden");
+    case MidiErrorCode::clientFailed:
+        return QStringLiteral("MIDI Client Fehler ") + code;
+    case MidiErrorCode::outputPortFailed:
+        return QStringLiteral("MIDI Port Fehler ") + code;
+    case MidiErrorCode::virtualSourceFailed:
+        return QStringLiteral("Virtueller Ausgang Fehler ") + code;
+    }
+    Q_UNREACHABLE();
+    return code;
+}
+
+} // namespace
+
+MidiOutputManager::MidiOutputManager(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, QObject* parent)
+    : QObject(parent), backend_(std::move(backend)), scheduler_(scheduler), statusText_(QStringLiteral("MIDI bereit"))
+{
+    backend_->setNotices({[this] { refreshDestinations(); }, [this] { handleSystemLost(); }});
+    showSetupResult(setup());
+    refreshDestinations();
+}
+
+MidiOutputManager::~MidiOutputManager()
+{
+    teardown();
+}
+
+void MidiOutputManager::setSelectedDestinationID(quint32 id)
+{
+    if (id == selectedDestinationID_)
+        return;
+    selectedDestinationID_ = id;
+    backend_->setOutputDestination(id);
+    emit selectedDestinationIDChanged();
+}
+
+// Stops at the first step that fails; the parts opened before it stay open.
+std::optional<MidiError> MidiOutputManager::setup()
+{
+    if (auto error = backend_->openClient("TAVRO"))
+        return error;
+    if (auto error = backend_->createOutputPort("TAVRO MIDI Out"))
+        return error;
+    outputPortOpen_ = true;
+    if (auto error = backend_->createVirtualSource("TAVRO Out"))
+        return error;
+    virtualSourceOpen_ = true;
+    return std::nullopt;
+}
+
+// The one path by which opening the MIDI system reaches the status line.
+void MidiOutputManager::showSetupResult(const std::optional<MidiError>& error)
+{
+    if (!error) {
+        setStatusText(QStringLiteral("Virtueller Ausgang aktiv"));
+        return;
+    }
+    qCWarning(lcMidiOutput).noquote() << QString::fromStdString(error->message);
+    setStatusText(statusTextFor(*error));
+}
+
+void MidiOutputManager::teardown()
+{
+    backend_->close();
+    outputPortOpen_ = false;
+    virtualSourceOpen_ = false;
+}
+
+void MidiOutputManager::refreshDestinations()
+{
+    MidiDestinations found = backend_->destinations();
+    if (found == destinations_)
+        return;
+    destinations_ = std::move(found);
+    emit destinationsChanged();
+}
+
+// The selection stays as it is: the destination keeps its id when its
+// server returns, so the user's choice works again without choosing anew.
+void MidiOutputManager::handleSystemLost()
+{
+    teardown();
+    setStatusText(serverLostText());
+    refreshDestinations();
+    scheduleReconnect();
+}
+
+void MidiOutputManager::scheduleReconnect()
+{
+    scheduler_.schedule(reconnectInterval, [manager = QPointer(this)] {
+        if (manager)
+            manager->reconnect();
+    });
+}
+
+void MidiOutputManager::reconnect()
+{
+    const auto error = setup();
+    if (error && error->code == MidiErrorCode::clientFailed) {
+        // Still away; a note played meanwhile must not hide that.
+        setStatusText(serverLostText());
+        scheduleReconnect();
+        return;
+    }
+    showSetupResult(error);
+    refreshDestinations();
+}
+
+void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t strumMilliseconds)
+{
+    for (const auto& planned : MidiStrumPlanner::plan(events, strumMilliseconds)) {
+        if (planned.event.type == EventType::noteOff)
+            sendNoteOff(planned.event);
+        else if (planned.delayMilliseconds < 1)
+            send(planned.event);
+        else
+            sendNoteOn(planned.event, planned.delayMilliseconds);
+    }
+}
+
+void MidiOutputManager::sendAllNotesOff()
+{
+    cancelPendingNoteOns();
+    for (int channel = 1; channel <= channelCount; ++channel) {
+        sendBytes(controlChange(channel, allNotesOff));
+        sendBytes(controlChange(channel, allSoundOff));
+    }
+    setStatusText(QStringLiteral("Panic gesendet"));
+}
+
+void MidiOutputManager::send(const NoteEvent& event)
+{
+    sendBytes(noteMessage(event));
+    setStatusText(noteStatus(event));
+}
+
+void MidiOutputManager::sendBytes(MidiBackend::Message message)
+{
+    if (selectedDestinationID_ != 0) {
+        if (outputPortOpen_)
+            backend_->sendFromOutputPort(message);
+    } else if (virtualSourceOpen_) {
+        backend_->sendFromVirtualSource(message);
+    }
+}
+
+// A newer note-on of the same key, note and channel replaces a waiting one.
+// A note-on that is still waiting never sounded, so cancelling it is all its
+// note-off has to do.
+void MidiOutputManager::sendNoteOff(const NoteEvent& event)
+{
+    const auto pending = pendingNoteOns_.find({event.note, event.channel, event.sourceKey});
+    if (pending == pendingNoteOns_.end()) {
+        send(event);
+        return;
+    }
+    scheduler_.cancel(pending->second);
+    pendingNoteOns_.erase(pending);
+}
+
+void MidiOutputManager::sendNoteOn(const NoteEvent& event, int delayMilliseconds)
+{
+    PendingNoteKey key{event.note, event.channel, event.sourceKey};
+    if (const auto earlier = pendingNoteOns_.find(key); earlier != pendingNoteOns_.end())
+        scheduler_.cancel(earlier->second);
+    const auto task = scheduler_.schedule(std::chrono::milliseconds(delayMilliseconds),
+                                          [manager = QPointer(this), key, event] {
+                                              if (manager)
+                                                  manager->sendScheduledNoteOn(key, event);
+                                          });
+    pendingNoteOns_.insert_or_assign(std::move(key), task);
+}
+
+void MidiOutputManager::sendScheduledNoteOn(const PendingNoteKey& key, const NoteEvent& event)
+{
+    if (pendingNoteOns_.erase(key) == 0)
+        return;
+    send(event);
+}
+
+void MidiOutputManager::cancelPendingNoteOns()
+{
+    for (const auto& [key, task] : pendingNoteOns_)
+        scheduler_.cancel(task);
+    pendingNoteOns_.clear();
+}
+
+void MidiOutputManager::setStatusText(const QString& text)
+{
+    if (text == statusText_)
+        return;
+    statusText_ = text;
+    emit statusTextChanged();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "MidiBackend.h"
+#include "MidiDestination.h"
+#include "NoteEvent.h"
+#include "PendingNoteKey.h"
+#include "Scheduler.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+// TAVRO's one connection to the MIDI system: opens the client "TAVRO" with
+// the output port "TAVRO MIDI Out" and the virtual source "TAVRO Out", keeps
+// the destination list current, and turns note events into three-byte
+// messages. A message goes to the selected destination or, while none is
+// selected, through the virtual source, never both. Strummed note-ons wait
+// on the scheduler as cancellable tasks. Lives on the main thread.
+class MidiOutputManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(MidiDestinations destinations READ destinations NOTIFY destinationsChanged)
+    Q_PROPERTY(quint32 selectedDestinationID READ selectedDestinationID WRITE setSelectedDestinationID NOTIFY
+                   selectedDestinationIDChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+
+public:
+    using PendingNoteOns = std::unordered_map<PendingNoteKey, Scheduler::TaskId>;
+
+    // Opens the MIDI system and lists its destinations before returning, so
+    // the first observer already sees them, even when opening failed. The
+    // scheduler may outlive the manager: a task that wakes after the manager
+    // is gone does nothing.
+    MidiOutputManager(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, QObject* parent = nullptr);
+    ~MidiOutputManager() override;
+
+    const MidiDestinations& destinations() const { return destinations_; }
+    quint32 selectedDestinationID() const { return selectedDestinationID_; }
+    // 0 chooses the virtual source. The value is not checked: an id that
+    // matches no destination sends nowhere until the user chooses again.
+    void setSelectedDestinationID(quint32 id);
+    const QString& statusText() const { return statusText_; }
+    const PendingNoteOns& pendingNoteOns() const { return pendingNoteOns_; }
+
+    // Plans the strum and dispatches the events in order: what is due goes
+    // out at once, later note-ons are scheduled, and a note-off whose
+    // note-on still waits cancels it instead of being sent.
+    void send(const std::vector<NoteEvent>& events, std::int64_t strumMilliseconds);
+    // Cancels every scheduled note-on, then sends All Notes Off (CC 123)
+    // and All Sound Off (CC 120) on all sixteen channels.
+    void sendAllNotesOff();
+
+signals:
+    void destinationsChanged();
+    void selectedDestinationIDChanged();
+    void statusTextChanged();
+
+private:
+    std::optional<MidiError> setup();
+    void showSetupResult(const std::optional<MidiError>& error);
+    void teardown();
+    void refreshDestinations();
+    void handleSystemLost();
+    void scheduleReconnect();
+    void reconnect();
+
+    void send(const NoteEvent& event);
+    void sendBytes(MidiBackend::Message message);
+    void sendNoteOff(const NoteEvent& event);
+    void sendNoteOn(const NoteEvent& event, int delayMilliseconds);
+    void sendScheduledNoteOn(const PendingNoteKey& key, const NoteEvent& event);
+    void cancelPendingNoteOns();
+    void setStatusText(const QString& text);
+
+    std::unique_ptr<MidiBackend> backend_;
+    Scheduler& scheduler_;
+    MidiDestinations destinations_;
+    quint32 selectedDestinationID_ = 0;
+    QString statusText_;
+    bool outputPortOpen_ = false;
+    bool virtualSourceOpen_ = false;
+    PendingNoteOns pendingNoteOns_;
+};

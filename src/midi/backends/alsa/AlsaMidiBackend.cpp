@@ -1,0 +1,219 @@
+#include "AlsaMidiBackend.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+// The longest message the encoder assembles; TAVRO sends three bytes.
+constexpr std::size_t encoderBytes = 256;
+
+MidiError alsaError(MidiErrorCode code, int result, const char* step)
+{
+    return {code, result, std::string(step) + ": " + snd_strerror(result)};
+}
+
+int createPort(snd_seq_t* sequencer, const std::string& name, unsigned int capabilities)
+{
+    return snd_seq_create_simple_port(sequencer, name.c_str(), capabilities,
+                                      SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+}
+
+bool isDestination(const snd_seq_port_info_t* port)
+{
+    const unsigned int capabilities = snd_seq_port_info_get_capability(port);
+    constexpr unsigned int wanted = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+    return (capabilities & wanted) == wanted && (capabilities & SND_SEQ_PORT_CAP_NO_EXPORT) == 0;
+}
+
+template <typename Info, int (*allocate)(Info**), void (*release)(Info*)>
+struct AlsaInfo {
+    AlsaInfo() { allocate(&info); }
+    ~AlsaInfo() { release(info); }
+    AlsaInfo(const AlsaInfo&) = delete;
+    AlsaInfo& operator=(const AlsaInfo&) = delete;
+    Info* info = nullptr;
+};
+
+using ClientInfo = AlsaInfo<snd_seq_client_info_t, snd_seq_client_info_malloc, snd_seq_client_info_free>;
+using PortInfo = AlsaInfo<snd_seq_port_info_t, snd_seq_port_info_malloc, snd_seq_port_info_free>;
+
+} // namespace
+
+AlsaMidiBackend::~AlsaMidiBackend()
+{
+    close();
+}
+
+bool AlsaMidiBackend::sequencerAnswers()
+{
+    snd_seq_t* probe = nullptr;
+    if (snd_seq_open(&probe, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0)
+        return false;
+    snd_seq_close(probe);
+    return true;
+}
+
+std::optional<MidiError> AlsaMidiBackend::openClient(const std::string& name)
+{
+    // Non-blocking both ways: reading announcements must not stall the
+    // event loop, and a full output pool drops a message rather than wait.
+    if (const int result = snd_seq_open(&sequencer_, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK); result < 0) {
+        sequencer_ = nullptr;
+        return alsaError(MidiErrorCode::clientFailed, result, "snd_seq_open");
+    }
+    auto error = [&]() -> std::optional<MidiError> {
+        if (const int result = snd_seq_set_client_name(sequencer_, name.c_str()); result < 0)
+            return alsaError(MidiErrorCode::clientFailed, result, "snd_seq_set_client_name");
+        if (const int result = snd_midi_event_new(encoderBytes, &encoder_); result < 0)
+            return alsaError(MidiErrorCode::clientFailed, result, "snd_midi_event_new");
+        return listenToAnnouncements();
+    }();
+    if (error)
+        close();
+    return error;
+}
+
+// The announcements arrive at a port of ours that nobody else may connect
+// to, subscribed to the system's announce port.
+std::optional<MidiError> AlsaMidiBackend::listenToAnnouncements()
+{
+    const int port =
+        createPort(sequencer_, "TAVRO Announcements", SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_NO_EXPORT);
+    if (port < 0)
+        return alsaError(MidiErrorCode::clientFailed, port, "snd_seq_create_simple_port");
+    if (const int result = snd_seq_connect_from(sequencer_, port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
+        result < 0)
+        return alsaError(MidiErrorCode::clientFailed, result, "snd_seq_connect_from");
+    const int count = snd_seq_poll_descriptors_count(sequencer_, POLLIN);
+    std::vector<pollfd> descriptors(static_cast<std::size_t>(std::max(count, 0)));
+    const int filled = snd_seq_poll_descriptors(sequencer_, descriptors.data(), static_cast<unsigned int>(count), POLLIN);
+    for (int i = 0; i < filled; ++i) {
+        auto notifier = std::make_unique<QSocketNotifier>(descriptors[static_cast<std::size_t>(i)].fd,
+                                                          QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this] { readAnnouncements(); });
+        notifiers_.push_back(std::move(notifier));
+    }
+    return std::nullopt;
+}
+
+std::optional<MidiError> AlsaMidiBackend::createOutputPort(const std::string& name)
+{
+    // Its messages are addressed to one destination, so nobody subscribes.
+    outputPort_ = createPort(sequencer_, name, SND_SEQ_PORT_CAP_READ);
+    if (outputPort_ < 0)
+        return alsaError(MidiErrorCode::outputPortFailed, std::exchange(outputPort_, -1), "snd_seq_create_simple_port");
+    return std::nullopt;
+}
+
+std::optional<MidiError> AlsaMidiBackend::createVirtualSource(const std::string& name)
+{
+    virtualPort_ = createPort(sequencer_, name, SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ);
+    if (virtualPort_ < 0)
+        return alsaError(MidiErrorCode::virtualSourceFailed, std::exchange(virtualPort_, -1),
+                         "snd_seq_create_simple_port");
+    return std::nullopt;
+}
+
+void AlsaMidiBackend::close()
+{
+    notifiers_.clear();
+    if (sequencer_ != nullptr) {
+        for (int* port : {&outputPort_, &virtualPort_}) {
+            if (*port >= 0)
+                snd_seq_delete_simple_port(sequencer_, *port);
+            *port = -1;
+        }
+        snd_seq_close(sequencer_);
+        sequencer_ = nullptr;
+    }
+    if (encoder_ != nullptr)
+        snd_midi_event_free(encoder_);
+    encoder_ = nullptr;
+}
+
+// Every event on the announce port is a change of some client, port or
+// subscription, and an overrun means changes were lost: either way the list
+// is built again, once for everything that is waiting.
+void AlsaMidiBackend::readAnnouncements()
+{
+    bool changed = false;
+    snd_seq_event_t* event = nullptr;
+    for (;;) {
+        const int result = snd_seq_event_input(sequencer_, &event);
+        if (result < 0 && result != -ENOSPC)
+            break;
+        changed = true;
+    }
+    if (changed)
+        notifyDestinationsChanged();
+}
+
+MidiDestinations AlsaMidiBackend::destinations()
+{
+    MidiDestinations found;
+    addresses_.clear();
+    if (sequencer_ == nullptr)
+        return found;
+    const int self = snd_seq_client_id(sequencer_);
+    ClientInfo client;
+    PortInfo port;
+    snd_seq_client_info_set_client(client.info, -1);
+    while (snd_seq_query_next_client(sequencer_, client.info) >= 0) {
+        const int clientId = snd_seq_client_info_get_client(client.info);
+        if (clientId == SND_SEQ_CLIENT_SYSTEM || clientId == self)
+            continue;
+        const std::string clientName = snd_seq_client_info_get_name(client.info);
+        snd_seq_port_info_set_client(port.info, clientId);
+        snd_seq_port_info_set_port(port.info, -1);
+        while (snd_seq_query_next_port(sequencer_, port.info) >= 0) {
+            if (!isDestination(port.info))
+                continue;
+            const std::string fullName = clientName + ":" + snd_seq_port_info_get_name(port.info);
+            const quint32 id = ids_.idFor(fullName);
+            addresses_[id] = *snd_seq_port_info_get_addr(port.info);
+            found.push_back({id, QString::fromStdString(fullName)});
+        }
+    }
+    return found;
+}
+
+void AlsaMidiBackend::setOutputDestination(quint32 id)
+{
+    outputDestination_ = id;
+}
+
+void AlsaMidiBackend::sendFromOutputPort(Message message)
+{
+    const auto address = addresses_.find(outputDestination_);
+    if (address != addresses_.end())
+        deliver(outputPort_, &address->second, message);
+}
+
+void AlsaMidiBackend::sendFromVirtualSource(Message message)
+{
+    deliver(virtualPort_, nullptr, message);
+}
+
+// `destination` null: to every subscriber of the port.
+void AlsaMidiBackend::deliver(int port, const snd_seq_addr_t* destination, Message message)
+{
+    if (sequencer_ == nullptr || port < 0)
+        return;
+    snd_seq_event_t event;
+    snd_seq_ev_clear(&event);
+    snd_midi_event_reset_encode(encoder_);
+    const long used = snd_midi_event_encode(encoder_, message.data(), static_cast<long>(message.size()), &event);
+    if (used <= 0 || event.type == SND_SEQ_EVENT_NONE)
+        return;
+    snd_seq_ev_set_source(&event, port);
+    if (destination != nullptr)
+        snd_seq_ev_set_dest(&event, destination->client, destination->port);
+    else
+        snd_seq_ev_set_subs(&event);
+    snd_seq_ev_set_direct(&event);
+    snd_seq_event_output_direct(sequencer_, &event);
+}

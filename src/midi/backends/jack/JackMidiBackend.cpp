@@ -1,0 +1,271 @@
+#include "JackMidiBackend.h"
+
+#include <jack/midiport.h>
+
+#include <QLoggingCategory>
+
+#include <array>
+#include <vector>
+
+// JACK reports every failed attempt to reach a server on its own; while the
+// server is away that would repeat every two seconds, so it is kept out of
+// sight unless asked for with QT_LOGGING_RULES="tavro.midi.jack.debug=true".
+Q_LOGGING_CATEGORY(lcJack, "tavro.midi.jack", QtWarningMsg)
+
+namespace {
+
+static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the process and shutdown callbacks may only touch lock-free atomics");
+
+void logJackMessage(const char* message)
+{
+    qCDebug(lcJack).noquote() << message;
+}
+
+// JACK keeps its message handlers process-wide.
+void routeJackMessagesToLog()
+{
+    jack_set_error_function(&logJackMessage);
+    jack_set_info_function(&logJackMessage);
+}
+
+MidiError clientError(int code, const std::string& message)
+{
+    return {MidiErrorCode::clientFailed, code, message};
+}
+
+QString prettyName(const jack_port_t* port)
+{
+    char* value = nullptr;
+    char* type = nullptr;
+    if (jack_get_property(jack_port_uuid(port), JACK_METADATA_PRETTY_NAME, &value, &type) != 0)
+        return {};
+    const QString name = QString::fromUtf8(value);
+    jack_free(value);
+    jack_free(type);
+    return name;
+}
+
+QString firstAlias(const jack_port_t* port)
+{
+    const auto size = static_cast<std::size_t>(jack_port_name_size());
+    std::vector<char> first(size);
+    std::vector<char> second(size);
+    std::array<char*, 2> aliases{first.data(), second.data()};
+    if (jack_port_get_aliases(port, aliases.data()) < 1)
+        return {};
+    return QString::fromUtf8(first.data());
+}
+
+} // namespace
+
+JackMidiBackend::JackMidiBackend() : wakeup_([this] { handleWakeup(); })
+{
+    routeJackMessagesToLog();
+}
+
+JackMidiBackend::~JackMidiBackend()
+{
+    close();
+}
+
+bool JackMidiBackend::serverAnswers()
+{
+    routeJackMessagesToLog();
+    jack_status_t status{};
+    jack_client_t* const probe = jack_client_open("TAVRO", JackNoStartServer, &status);
+    if (probe == nullptr)
+        return false;
+    jack_client_close(probe);
+    return true;
+}
+
+std::optional<MidiError> JackMidiBackend::openClient(const std::string& name)
+{
+    jack_status_t status{};
+    client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
+    if (client_ == nullptr)
+        return clientError(static_cast<int>(status), "No JACK server answers");
+    // Whatever was sent for a server that went away stays unsent.
+    ring_.clear();
+    serverLost_ = false;
+    graphChanged_ = false;
+    jack_set_process_callback(client_, &process, this);
+    jack_on_info_shutdown(client_, &serverShutDown, this);
+    jack_set_port_registration_callback(client_, &portRegistered, this);
+    jack_set_port_rename_callback(client_, &portRenamed, this);
+    jack_set_port_connect_callback(client_, &portConnected, this);
+    jack_set_property_change_callback(client_, &propertyChanged, this);
+    if (const int result = jack_activate(client_); result != 0) {
+        jack_client_close(client_);
+        client_ = nullptr;
+        return clientError(result, "JACK did not activate the client");
+    }
+    return std::nullopt;
+}
+
+std::optional<MidiError> JackMidiBackend::createOutputPort(const std::string& name)
+{
+    auto error = registerPort(name, outputPort_, MidiErrorCode::outputPortFailed);
+    if (!error)
+        connectOutputPort();
+    return error;
+}
+
+std::optional<MidiError> JackMidiBackend::createVirtualSource(const std::string& name)
+{
+    return registerPort(name, virtualPort_, MidiErrorCode::virtualSourceFailed);
+}
+
+std::optional<MidiError> JackMidiBackend::registerPort(const std::string& name, std::atomic<jack_port_t*>& port,
+                                                       MidiErrorCode failure)
+{
+    jack_port_t* const registered =
+        jack_port_register(client_, name.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    // JACK gives no reason for a refusal.
+    if (registered == nullptr)
+        return MidiError{failure, -1, "JACK did not register the port \"" + name + "\""};
+    port = registered;
+    return std::nullopt;
+}
+
+// Closing the client stops the callbacks and removes both ports with it.
+void JackMidiBackend::close()
+{
+    if (client_ == nullptr)
+        return;
+    jack_client_close(client_);
+    client_ = nullptr;
+    outputPort_ = nullptr;
+    virtualPort_ = nullptr;
+}
+
+MidiDestinations JackMidiBackend::destinations()
+{
+    MidiDestinations found;
+    if (client_ == nullptr)
+        return found;
+    const char** const names = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
+    if (names == nullptr)
+        return found;
+    for (const char** name = names; *name != nullptr; ++name)
+        found.push_back({ids_.idFor(*name), displayName(*name)});
+    jack_free(names);
+    return found;
+}
+
+// Named as the user knows the port: the pretty name a client gave it, else
+// its alias (hardware ports carry the device's name there), else its full
+// JACK name.
+QString JackMidiBackend::displayName(const char* portName) const
+{
+    const jack_port_t* const port = jack_port_by_name(client_, portName);
+    if (port == nullptr)
+        return QString::fromUtf8(portName);
+    if (QString pretty = prettyName(port); !pretty.isEmpty())
+        return pretty;
+    if (QString alias = firstAlias(port); !alias.isEmpty())
+        return alias;
+    return QString::fromUtf8(portName);
+}
+
+void JackMidiBackend::setOutputDestination(quint32 id)
+{
+    outputDestination_ = id;
+    connectOutputPort();
+}
+
+// The output port feeds the chosen destination only: connections that
+// anyone else made to it are undone.
+void JackMidiBackend::connectOutputPort()
+{
+    jack_port_t* const port = outputPort_;
+    if (port == nullptr)
+        return;
+    const auto target = ids_.portName(outputDestination_);
+    const char* const ownName = jack_port_name(port);
+    if (const char** const connections = jack_port_get_connections(port)) {
+        for (const char** other = connections; *other != nullptr; ++other) {
+            if (!target || *target != *other)
+                jack_disconnect(client_, ownName, *other);
+        }
+        jack_free(connections);
+    }
+    if (target && jack_port_by_name(client_, target->c_str()) != nullptr &&
+        !jack_port_connected_to(port, target->c_str()))
+        jack_connect(client_, ownName, target->c_str());
+}
+
+void JackMidiBackend::sendFromOutputPort(Message message)
+{
+    ring_.push(JackMessageRing::Port::output, message);
+}
+
+void JackMidiBackend::sendFromVirtualSource(Message message)
+{
+    ring_.push(JackMessageRing::Port::virtualSource, message);
+}
+
+// Real-time thread: no allocation, no lock, no system call.
+int JackMidiBackend::process(jack_nframes_t frames, void* self)
+{
+    auto& backend = *static_cast<JackMidiBackend*>(self);
+    const std::array<jack_port_t*, JackMessageRing::portCount> ports{backend.outputPort_, backend.virtualPort_};
+    JackMessageRing::PortBuffers buffers{};
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        if (ports[i] == nullptr)
+            continue;
+        buffers[i] = jack_port_get_buffer(ports[i], frames);
+        jack_midi_clear_buffer(buffers[i]);
+    }
+    backend.ring_.drainInto(buffers);
+    return 0;
+}
+
+// Runs like a signal handler: it only sets a flag and wakes the main thread.
+void JackMidiBackend::serverShutDown(jack_status_t, const char*, void* self)
+{
+    auto& backend = *static_cast<JackMidiBackend*>(self);
+    backend.serverLost_ = true;
+    backend.wakeup_.wake();
+}
+
+void JackMidiBackend::portRegistered(jack_port_id_t, int, void* self)
+{
+    static_cast<JackMidiBackend*>(self)->graphChanged();
+}
+
+void JackMidiBackend::portRenamed(jack_port_id_t, const char*, const char*, void* self)
+{
+    static_cast<JackMidiBackend*>(self)->graphChanged();
+}
+
+void JackMidiBackend::portConnected(jack_port_id_t, jack_port_id_t, int, void* self)
+{
+    static_cast<JackMidiBackend*>(self)->graphChanged();
+}
+
+void JackMidiBackend::propertyChanged(jack_uuid_t, const char*, jack_property_change_t, void* self)
+{
+    static_cast<JackMidiBackend*>(self)->graphChanged();
+}
+
+void JackMidiBackend::graphChanged() noexcept
+{
+    graphChanged_ = true;
+    wakeup_.wake();
+}
+
+// A burst of JACK notices arrives here as one wake-up and one refresh.
+void JackMidiBackend::handleWakeup()
+{
+    if (serverLost_.exchange(false)) {
+        close();
+        notifySystemLost();
+        return;
+    }
+    if (!graphChanged_.exchange(false))
+        return;
+    connectOutputPort();
+    notifyDestinationsChanged();
+}

@@ -1,0 +1,377 @@
+#include "AppPreferences.h"
+#include "ControllerFixture.h"
+#include "LoginItemController.h"
+#include "PresetStore.h"
+#include "backends/null/NullMidiBackend.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using KeySet = PerformanceController::KeySet;
+
+class Controller : public ControllerFixture {
+protected:
+    void SetUp() override { startController(std::make_unique<NullMidiBackend>()); }
+
+    // Major triads on a QWERTY keyboard: "a" plays C E G.
+    void playChords(ChordMode mode = ChordMode::triad)
+    {
+        ClavioState state;
+        state.scaleName = "Major";
+        state.keyboardLayout = KeyboardLayoutKind::qwerty;
+        state.chordMode = mode;
+        state.voicingComplexity = mode == ChordMode::seventh ? 65 : 0;
+        state.humanizeVelocity = 0;
+        controller().setState(state);
+    }
+
+    KeySet lit() { return controller().highlightedKeySet(); }
+};
+
+TEST_F(Controller, ChordModeFollowsComplexity)
+{
+    const std::vector<std::pair<std::int64_t, ChordMode>> table{
+        {-1, ChordMode::eleventh}, {0, ChordMode::triad},  {64, ChordMode::triad},    {65, ChordMode::seventh},
+        {79, ChordMode::seventh},  {80, ChordMode::ninth}, {93, ChordMode::ninth},    {94, ChordMode::eleventh},
+        {250, ChordMode::eleventh}};
+    for (const auto& [complexity, mode] : table)
+        EXPECT_EQ(PerformanceController::chordModeForComplexity(complexity), mode) << complexity;
+}
+
+struct BindingCase {
+    const char* name;
+    std::function<void(ClavioState&)> before;
+    std::function<void(PerformanceController&)> write;
+    std::function<void(ClavioState&)> expected;
+};
+
+TEST_F(Controller, BindingsApplyTheirRules)
+{
+    const std::vector<BindingCase> cases{
+        {"hold turns smart hold off", [](ClavioState& s) { s.smartHoldMode = true; },
+         [](PerformanceController& c) { c.setHoldBinding(true); },
+         [](ClavioState& s) { s.holdMode = true; }},
+        {"smart hold turns hold off", [](ClavioState& s) { s.holdMode = true; },
+         [](PerformanceController& c) { c.setSmartHoldBinding(true); },
+         [](ClavioState& s) { s.smartHoldMode = true; }},
+        {"hold off leaves smart hold", [](ClavioState& s) { s.smartHoldMode = true; },
+         [](PerformanceController& c) { c.setHoldBinding(false); },
+         [](ClavioState& s) { s.smartHoldMode = true; }},
+        {"chords on follow complexity", [](ClavioState& s) { s.voicingComplexity = 70; },
+         [](PerformanceController& c) { c.setChordEnabledBinding(true); },
+         [](ClavioState& s) {
+             s.voicingComplexity = 70;
+             s.chordMode = ChordMode::seventh;
+         }},
+        {"chords off", [](ClavioState& s) { s.chordMode = ChordMode::ninth; },
+         [](PerformanceController& c) { c.setChordEnabledBinding(false); }, [](ClavioState&) {}},
+        {"complexity with chords on", [](ClavioState& s) { s.chordMode = ChordMode::triad; },
+         [](PerformanceController& c) { c.setChordComplexityBinding(85); },
+         [](ClavioState& s) {
+             s.voicingComplexity = 85;
+             s.chordMode = ChordMode::ninth;
+         }},
+        {"complexity with chords off", [](ClavioState&) {},
+         [](PerformanceController& c) { c.setChordComplexityBinding(85); },
+         [](ClavioState& s) { s.voicingComplexity = 85; }},
+        {"split switches chords on", [](ClavioState& s) { s.voicingComplexity = 94; },
+         [](PerformanceController& c) { c.setSplitModeBinding(true); },
+         [](ClavioState& s) {
+             s.voicingComplexity = 94;
+             s.splitModeEnabled = true;
+             s.chordMode = ChordMode::eleventh;
+         }},
+        {"split off keeps the chord mode",
+         [](ClavioState& s) {
+             s.splitModeEnabled = true;
+             s.voicingComplexity = 70;
+             s.chordMode = ChordMode::seventh;
+         },
+         [](PerformanceController& c) { c.setSplitModeBinding(false); },
+         [](ClavioState& s) {
+             s.voicingComplexity = 70;
+             s.chordMode = ChordMode::seventh;
+         }},
+    };
+    for (const auto& c : cases) {
+        ClavioState start;
+        c.before(start);
+        controller().setState(start);
+        c.write(controller());
+        ClavioState expected;
+        c.expected(expected);
+        EXPECT_EQ(controller().state(), expected) << c.name;
+    }
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(PerformanceController&)> change;
+    bool releases;
+    bool rebuilds;
+};
+
+TEST_F(Controller, SettingChangesReleaseAndRebuildOrNot)
+{
+    const std::vector<ChangeCase> cases{
+        {"root", [](PerformanceController& c) { c.setRootSemitone(2); }, true, true},
+        {"scale", [](PerformanceController& c) { c.setScaleName("Dorian"); }, true, true},
+        {"octave", [](PerformanceController& c) { c.setGlobalOctaveOffset(1); }, true, true},
+        {"chord mode", [](PerformanceController& c) { c.setChordMode("Seventh"); }, true, true},
+        {"note limit", [](PerformanceController& c) { c.setMaxChordNotes(3); }, true, true},
+        {"split", [](PerformanceController& c) { c.setSplitModeEnabled(true); }, true, true},
+        {"melody octave", [](PerformanceController& c) { c.setMelodyOctaveOffset(1); }, true, true},
+        {"channel", [](PerformanceController& c) { c.setMidiChannel(2); }, true, true},
+        {"layout", [](PerformanceController& c) { c.setKeyboardLayout("QWERTZ"); }, true, true},
+        {"complexity", [](PerformanceController& c) { c.setVoicingComplexity(30); }, true, true},
+        {"hold", [](PerformanceController& c) { c.setHoldMode(true); }, true, false},
+        {"smart hold", [](PerformanceController& c) { c.setSmartHoldMode(true); }, true, false},
+        {"base note", [](PerformanceController& c) { c.setBaseMidiC(48); }, false, false},
+        {"velocity", [](PerformanceController& c) { c.setVelocity(90); }, false, false},
+        {"humanize", [](PerformanceController& c) { c.setHumanizeVelocity(3); }, false, false},
+        {"strum", [](PerformanceController& c) { c.setStrumMilliseconds(20); }, false, false},
+        {"bass", [](PerformanceController& c) { c.setBassNoteEnabled(true); }, false, false},
+        {"bass octave", [](PerformanceController& c) { c.setBassOctaveDown(2); }, false, false},
+        {"unknown chord mode text", [](PerformanceController& c) { c.setChordMode("triad"); }, false, false},
+    };
+    for (const auto& c : cases) {
+        playChords();
+        controller().handleKeyDown("a");
+        const MidiNoteEngine* engineBefore = &controller().engine();
+        c.change(controller());
+        EXPECT_EQ(controller().activeKeySet().empty(), c.releases) << c.name;
+        EXPECT_EQ(controller().engine().activeNotesByKey().empty(), c.releases) << c.name;
+        EXPECT_EQ(&controller().engine() != engineBefore, c.rebuilds) << c.name;
+        EXPECT_EQ(controller().currentChordText() == "-", c.releases) << c.name;
+    }
+}
+
+TEST_F(Controller, HoldIgnoresChordKeyReleasesButNotMelodyKeys)
+{
+    playChords();
+    controller().setHoldBinding(true);
+    controller().handleKeyDown("a");
+    controller().handleKeyUp("a");
+    EXPECT_EQ(controller().activeKeySet(), KeySet{"a"});
+    EXPECT_EQ(lit(), (KeySet{"a", "d", "g"}));
+    EXPECT_EQ(controller().currentChordText(), "C");
+
+    controller().setSplitModeBinding(true);
+    controller().handleKeyDown("q");
+    controller().handleKeyDown("s");
+    controller().handleKeyUp("q");
+    controller().handleKeyUp("s");
+    controller().handleKeyUp("<");
+    EXPECT_EQ(controller().activeKeySet(), KeySet{"s"});
+    EXPECT_EQ(controller().currentChordText(), "Dm");
+}
+
+TEST_F(Controller, StrummedChordLightsOneKeyPerStep)
+{
+    for (const std::int64_t strum : {30, -30}) {
+        playChords(ChordMode::seventh);
+        controller().setStrumMilliseconds(strum);
+        controller().handleKeyDown("a");
+        // The open seventh C G B E lights a, g, j and ";"; an upward strum
+        // starts from the top.
+        std::vector<std::string> order{"a", "g", "j", ";"};
+        if (strum < 0)
+            std::reverse(order.begin(), order.end());
+        EXPECT_TRUE(lit().empty());
+        KeySet expected;
+        int elapsed = 0;
+        for (const auto& key : order) {
+            clock().advanceBy(0ms);
+            expected.insert(key);
+            EXPECT_EQ(lit(), expected) << "strum " << strum << " at " << elapsed << " ms";
+            clock().advanceBy(30ms);
+            elapsed += 30;
+        }
+        controller().handleKeyUp("a");
+        clock().advanceBy(1s);
+    }
+}
+
+TEST_F(Controller, ReleaseDuringTheStrumCancelsTheLaterSteps)
+{
+    playChords(ChordMode::seventh);
+    controller().setStrumMilliseconds(30);
+    // A second chord held throughout keeps lights on, so stale steps would show.
+    controller().handleKeyDown("l");
+    controller().handleKeyDown("a");
+    clock().advanceBy(40ms);
+    controller().handleKeyUp("a");
+    const KeySet afterRelease = lit();
+    clock().advanceBy(200ms);
+    EXPECT_EQ(lit(), afterRelease);
+    EXPECT_EQ(clock().waitingTasks(), 0u);
+}
+
+TEST_F(Controller, HighlightsChangeAtOnceWithoutStrum)
+{
+    playChords();
+    controller().handleKeyDown("a");
+    EXPECT_EQ(lit(), (KeySet{"a", "d", "g"}));
+    controller().handleKeyUp("a");
+    controller().setStrumMilliseconds(30);
+    controller().setChordMode("Off");
+    controller().handleKeyDown("a");
+    EXPECT_EQ(lit(), KeySet{"a"});
+    EXPECT_EQ(clock().waitingTasks(), 0u);
+}
+
+TEST_F(Controller, PanicClearsLightsAndChordName)
+{
+    playChords();
+    controller().handleKeyDown("a");
+    controller().handleKeyDown("s");
+    controller().panic();
+    EXPECT_TRUE(controller().activeKeySet().empty());
+    EXPECT_TRUE(lit().empty());
+    EXPECT_EQ(controller().currentChordText(), "-");
+}
+
+TEST_F(Controller, ChoosingAPresetStoresItAndReleasesNotes)
+{
+    TAVROPreset preset{"ABC", "Dorian Pad", TAVROPreset::defaultPreset().state, false};
+    preset.state.scaleName = "Dorian";
+    controller().upsertPreset(preset);
+    playChords();
+    controller().handleKeyDown("a");
+    controller().setSelectedPresetID("ABC");
+    EXPECT_EQ(controller().state(), preset.state);
+    EXPECT_TRUE(controller().activeKeySet().empty());
+    EXPECT_EQ(AppPreferences::loadSelectedPresetID(preferences(), controller().presetList()), "ABC");
+    EXPECT_EQ(controller().currentPresetNameForSaving(), "Dorian Pad");
+    // An unknown id changes nothing.
+    controller().setSelectedPresetID("nope");
+    EXPECT_EQ(controller().state(), preset.state);
+}
+
+TEST_F(Controller, SavingAPresetFileReplacesTheSameNameOnly)
+{
+    const QString folder = folders().home();
+    QString chosen;
+    int beeps = 0;
+    controller().setPresetFilePanels({[&](const PresetFilePanel& panel) {
+                                          EXPECT_EQ(panel.title, "Save TAVRO Preset");
+                                          EXPECT_EQ(panel.nameFilter, "TAVRO Preset (*.tvp)");
+                                          return std::optional(chosen);
+                                      },
+                                      [&] { ++beeps; }});
+    EXPECT_EQ(controller().currentPresetNameForSaving(), "Preset 1");
+
+    chosen = folder + "/Mine.tvp";
+    controller().savePresetToFile();
+    ASSERT_EQ(controller().presetList().size(), 2u);
+    const std::string firstId = controller().presetList()[1].id;
+    EXPECT_EQ(controller().selectedPresetID().toStdString(), firstId);
+
+    controller().setVelocity(77);
+    controller().savePresetToFile();
+    ASSERT_EQ(controller().presetList().size(), 2u);
+    EXPECT_NE(controller().presetList()[1].id, firstId);
+    EXPECT_EQ(controller().presetList()[1].state.velocity, 77);
+
+    chosen = folder + "/Default.tvp";
+    controller().savePresetToFile();
+    EXPECT_EQ(controller().presetList().size(), 3u);
+    EXPECT_TRUE(controller().presetList()[0].isBuiltIn);
+
+    const auto before = controller().presetList();
+    const QString selectedBefore = controller().selectedPresetID();
+    chosen = folder + "/missing/folder/Lost.tvp";
+    controller().savePresetToFile();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(controller().presetList(), before);
+    EXPECT_EQ(controller().selectedPresetID(), selectedBefore);
+    // The list survives a restart.
+    EXPECT_EQ(PresetStore::load(preferences()).presets, before);
+}
+
+TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)
+{
+    const QString path = folders().home() + "/Shared.tvp";
+    TAVROPreset shared{"F1", "Shared", TAVROPreset::defaultPreset().state, true};
+    shared.state.rootSemitone = 7;
+    ASSERT_FALSE(PresetStore::write(shared, path));
+    controller().setPresetFilePanels({[&](const PresetFilePanel& panel) {
+                                          EXPECT_EQ(panel.kind, PresetFilePanel::Kind::open);
+                                          EXPECT_EQ(panel.title, "Load TAVRO Preset");
+                                          return std::optional(path);
+                                      },
+                                      {}});
+    controller().openPresetFromFile();
+    ASSERT_EQ(controller().presetList().size(), 2u);
+    EXPECT_FALSE(controller().presetList()[1].isBuiltIn);
+    EXPECT_EQ(controller().state().rootSemitone, 7);
+    EXPECT_EQ(controller().selectedPresetID(), "F1");
+
+    // A file that is no preset changes nothing.
+    QFile broken(folders().home() + "/Broken.tvp");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ not json");
+    broken.close();
+    controller().setPresetFilePanels({[&](const PresetFilePanel&) { return std::optional(broken.fileName()); }, {}});
+    controller().openPresetFromFile();
+    EXPECT_EQ(controller().presetList().size(), 2u);
+    EXPECT_EQ(controller().state().rootSemitone, 7);
+}
+
+TEST_F(Controller, HotkeyTextIsNormalised)
+{
+    controller().setGlobalPlayHotkeyText("Q ");
+    EXPECT_EQ(controller().globalPlayHotkey(), "q");
+    controller().setGlobalPlayHotkeyText("");
+    EXPECT_EQ(controller().globalPlayHotkey(), "");
+    EXPECT_EQ(controller().displayedGlobalPlayHotkey(), "^");
+
+    controller().beginGlobalPlayHotkeyRecording();
+    EXPECT_TRUE(controller().isRecordingGlobalPlayHotkey());
+    controller().setGlobalPlayHotkey("K", 40, HotkeyModifiers::shift | HotkeyModifiers::command);
+    EXPECT_FALSE(controller().isRecordingGlobalPlayHotkey());
+    EXPECT_EQ(controller().displayedGlobalPlayHotkey(), "Shift+Super+k");
+    const GlobalPlayHotkeySettings stored{"k", 40, HotkeyModifiers::shift | HotkeyModifiers::command};
+    EXPECT_EQ(AppPreferences::loadGlobalPlayHotkey(preferences()), stored);
+}
+
+TEST_F(Controller, LaunchAtLoginSwitchFollowsTheEntry)
+{
+    EXPECT_FALSE(controller().launchAtLoginEnabled());
+    controller().setLaunchAtLoginBinding(true);
+    EXPECT_TRUE(controller().launchAtLoginEnabled());
+    EXPECT_TRUE(QFile::exists(LoginItemController::entryPath()));
+    QFile::remove(LoginItemController::entryPath());
+    controller().applicationBecameActive();
+    EXPECT_FALSE(controller().launchAtLoginEnabled());
+}
+
+class ControllerStartup : public ControllerFixture {};
+
+TEST_F(ControllerStartup, StartsFromTheStoredSelection)
+{
+    TAVROPreset stored{"S1", "Stored", TAVROPreset::defaultPreset().state, false};
+    stored.state.midiChannel = 5;
+    PresetStore::save(preferences(), {TAVROPreset::defaultPreset(), stored});
+    AppPreferences::saveSelectedPresetID(preferences(), "S1");
+    startController(std::make_unique<NullMidiBackend>());
+    EXPECT_EQ(controller().state(), stored.state);
+    EXPECT_EQ(controller().selectedPresetID(), "S1");
+    EXPECT_TRUE(controller().presetsProblem().isEmpty());
+}
+
+TEST_F(ControllerStartup, UnreadablePresetsAreReportedOnce)
+{
+    preferences().setData(QLatin1StringView("TAVRO.CustomPresets.v1"), "[{\"id\": 1}]");
+    startController(std::make_unique<NullMidiBackend>());
+    EXPECT_TRUE(controller().presetsProblem().startsWith("Some saved presets could not be read."));
+    EXPECT_EQ(controller().state(), TAVROPreset::defaultPreset().state);
+    controller().dismissPresetsProblem();
+    EXPECT_TRUE(controller().presetsProblem().isEmpty());
+}
+}

@@ -1,0 +1,132 @@
+#include "JackControllerFixture.h"
+
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+// Counts what the peer heard per channel and note. A note-off that arrives
+// before its note-on (a strummed note-on that outlived its release) drives a
+// count below zero; a note left on keeps it above zero at the end.
+class NoteLedger {
+public:
+    void hear(const std::vector<Bytes>& messages)
+    {
+        for (const auto& message : messages) {
+            const int kind = message[0] & 0xF0;
+            if (kind != 0x80 && kind != 0x90)
+                continue;
+            const bool noteOn = kind == 0x90 && message[2] > 0;
+            int& count = counts_[{message[0] & 0x0F, message[1]}];
+            count += noteOn ? 1 : -1;
+            if (count < 0)
+                problems_ << "note-off before note-on: channel " << (message[0] & 0x0F) + 1 << " note "
+                          << int(message[1]) << "; ";
+        }
+    }
+
+    std::string problems() const
+    {
+        std::ostringstream text(problems_.str(), std::ios::ate);
+        for (const auto& [channelAndNote, count] : counts_) {
+            if (count > 0)
+                text << "stuck: channel " << channelAndNote.first + 1 << " note " << channelAndNote.second << "; ";
+        }
+        return text.str();
+    }
+
+private:
+    std::map<std::pair<int, int>, int> counts_;
+    std::ostringstream problems_;
+};
+
+class StuckNotes : public JackControllerFixture {
+protected:
+    void SetUp() override
+    {
+        JackControllerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        TAVROPreset latched{"P2", "Latched strum", majorTriads(), false};
+        latched.state.midiChannel = 2;
+        latched.state.strumMilliseconds = 20;
+        latched.state.smartHoldMode = true;
+        latched.state.bassNoteEnabled = true;
+        controller().upsertPreset(latched);
+    }
+
+    // One random step of a performance: keys, settings, presets, panics and
+    // the clock moving on.
+    void randomStep(std::mt19937& random, std::set<std::string>& held)
+    {
+        static const std::vector<std::string> keys{"a", "s", "d", "k", "l", "q", "w", "1", "z", "<"};
+        const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+        auto& c = controller();
+        switch (pick(20)) {
+        case 0: case 1: case 2: case 3: case 4: case 5: {
+            const auto& key = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
+            held.insert(key);
+            c.handleKeyDown(QString::fromStdString(key));
+            break;
+        }
+        case 6: case 7: case 8: case 9:
+            if (!held.empty()) {
+                auto it = held.begin();
+                std::advance(it, pick(static_cast<int>(held.size())));
+                c.handleKeyUp(QString::fromStdString(*it));
+                held.erase(it);
+            }
+            break;
+        case 10: c.setMidiChannel(1 + pick(3)); break;
+        case 11: c.setKeyboardLayout(pick(2) ? "QWERTY" : "QWERTZ"); break;
+        case 12: c.setScaleName(pick(2) ? "Major" : "Blues Minor"); break;
+        case 13: c.setHoldBinding(pick(2)); break;
+        case 14: c.setSmartHoldBinding(pick(2)); break;
+        case 15: c.setSplitModeBinding(pick(2)); break;
+        case 16: c.setBassNoteEnabled(pick(2)); break;
+        case 17: c.setStrumMilliseconds(std::vector<int>{-30, 0, 20, 45}[static_cast<std::size_t>(pick(4))]); break;
+        case 18:
+            switch (pick(4)) {
+            case 0: c.setChordComplexityBinding(std::vector<int>{0, 30, 50, 70, 85, 95}[static_cast<std::size_t>(pick(6))]); break;
+            case 1: c.setSelectedPresetID(pick(2) ? "P2" : "default"); break;
+            case 2: c.panic(); break;
+            default: c.allNotesOff(); break;
+            }
+            break;
+        default:
+            clock().advanceBy(std::chrono::milliseconds(pick(60)));
+            break;
+        }
+    }
+};
+
+TEST_F(StuckNotes, EveryNoteThatStartsStopsOnceKeysAndLatchesAreReleased)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        std::set<std::string> held;
+        NoteLedger ledger;
+        for (int step = 0; step < 80; ++step) {
+            randomStep(random, held);
+            ledger.hear(received());
+        }
+        for (const auto& key : held)
+            controller().handleKeyUp(QString::fromStdString(key));
+        controller().setHoldBinding(false);
+        controller().setSmartHoldBinding(false);
+        clock().advanceBy(1s);
+        ledger.hear(received());
+        EXPECT_EQ(ledger.problems(), "") << "seed " << seed;
+        // The next seed starts from silence and the default preset.
+        controller().setSelectedPresetID("default");
+        controller().setState(majorTriads());
+        controller().allNotesOff();
+        received();
+    }
+}
+}

@@ -1,0 +1,195 @@
+#include "JackTestPeer.h"
+
+#include <jack/metadata.h>
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Condition>
+bool waitUntil(Condition condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (!condition()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
+} // namespace
+
+JackTestPeer::JackTestPeer(const std::string& clientName) : received_(jack_ringbuffer_create(1 << 16))
+{
+    jack_status_t status{};
+    client_ = jack_client_open(clientName.c_str(),
+                               static_cast<jack_options_t>(JackNoStartServer | JackUseExactName), &status);
+    if (client_ == nullptr)
+        return;
+    jack_set_process_callback(client_, &process, this);
+    if (jack_activate(client_) != 0) {
+        jack_client_close(client_);
+        client_ = nullptr;
+    }
+}
+
+JackTestPeer::~JackTestPeer()
+{
+    if (client_ != nullptr) {
+        for (const auto& port : ports_) {
+            if (port != nullptr)
+                forgetProperties(port);
+        }
+        jack_client_close(client_);
+    }
+    jack_ringbuffer_free(received_);
+}
+
+// JACK hands a removed port's id, and with it its metadata, to the next
+// port registered, so a peer that leaves its pretty names behind renames
+// somebody else's port.
+void JackTestPeer::forgetProperties(const jack_port_t* port)
+{
+    jack_remove_properties(client_, jack_port_uuid(port));
+}
+
+std::string JackTestPeer::fullName(const std::string& port) const
+{
+    return std::string(jack_get_client_name(client_)) + ":" + port;
+}
+
+bool JackTestPeer::addInput(const std::string& port)
+{
+    const auto free = std::find(names_.begin(), names_.end(), std::string());
+    if (free == names_.end())
+        return false;
+    jack_port_t* const registered =
+        jack_port_register(client_, port.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (registered == nullptr)
+        return false;
+    *free = port;
+    ports_[static_cast<std::size_t>(free - names_.begin())] = registered;
+    return true;
+}
+
+// The slot is emptied first and the port unregistered only once the process
+// callback can no longer hold it.
+void JackTestPeer::removeInput(const std::string& port)
+{
+    const int slot = slotOf(port);
+    if (slot < 0)
+        return;
+    jack_port_t* const removed = ports_[static_cast<std::size_t>(slot)].exchange(nullptr);
+    waitForCycles(2, std::chrono::seconds(2));
+    forgetProperties(removed);
+    jack_port_unregister(client_, removed);
+    collect();
+    names_[static_cast<std::size_t>(slot)].clear();
+}
+
+bool JackTestPeer::setPrettyName(const std::string& port, const std::string& prettyName)
+{
+    jack_port_t* const found = portNamed(port);
+    return found != nullptr &&
+           jack_set_property(client_, jack_port_uuid(found), JACK_METADATA_PRETTY_NAME, prettyName.c_str(),
+                             "text/plain") == 0;
+}
+
+bool JackTestPeer::setAlias(const std::string& port, const std::string& alias)
+{
+    jack_port_t* const found = portNamed(port);
+    return found != nullptr && jack_port_set_alias(found, alias.c_str()) == 0;
+}
+
+bool JackTestPeer::connectFrom(const std::string& sourcePort, const std::string& port)
+{
+    return jack_connect(client_, sourcePort.c_str(), fullName(port).c_str()) == 0;
+}
+
+bool JackTestPeer::waitForConnection(const std::string& port, std::chrono::milliseconds timeout)
+{
+    jack_port_t* const found = portNamed(port);
+    return found != nullptr && waitUntil([&] { return jack_port_connected(found) > 0; }, timeout) &&
+           waitForCycles(2, timeout);
+}
+
+const std::vector<JackTestPeer::Message>& JackTestPeer::messages()
+{
+    collect();
+    return messages_;
+}
+
+void JackTestPeer::clear()
+{
+    collect();
+    messages_.clear();
+}
+
+bool JackTestPeer::waitForMessages(std::size_t count, std::chrono::milliseconds timeout)
+{
+    return waitUntil([&] { return messages().size() >= count; }, timeout);
+}
+
+bool JackTestPeer::waitForQuiet(std::chrono::milliseconds timeout)
+{
+    return waitForCycles(2, timeout);
+}
+
+bool JackTestPeer::waitForCycles(std::uint64_t count, std::chrono::milliseconds timeout) const
+{
+    const std::uint64_t target = cycles_ + count;
+    return waitUntil([&] { return cycles_ >= target; }, timeout);
+}
+
+int JackTestPeer::slotOf(const std::string& port) const
+{
+    const auto found = std::find(names_.begin(), names_.end(), port);
+    return found == names_.end() || port.empty() ? -1 : static_cast<int>(found - names_.begin());
+}
+
+jack_port_t* JackTestPeer::portNamed(const std::string& port) const
+{
+    const int slot = slotOf(port);
+    return slot < 0 ? nullptr : ports_[static_cast<std::size_t>(slot)].load();
+}
+
+void JackTestPeer::collect()
+{
+    Record record{};
+    while (jack_ringbuffer_read_space(received_) >= sizeof record) {
+        jack_ringbuffer_read(received_, reinterpret_cast<char*>(&record), sizeof record);
+        messages_.push_back({names_[record.slot],
+                             std::vector<std::uint8_t>(record.bytes.begin(), record.bytes.begin() + record.size),
+                             record.time});
+    }
+}
+
+int JackTestPeer::process(jack_nframes_t frames, void* self)
+{
+    auto& peer = *static_cast<JackTestPeer*>(self);
+    const jack_time_t now = jack_get_time();
+    for (std::size_t slot = 0; slot < maxPorts; ++slot) {
+        jack_port_t* const port = peer.ports_[slot];
+        if (port == nullptr)
+            continue;
+        void* const buffer = jack_port_get_buffer(port, frames);
+        const std::uint32_t count = jack_midi_get_event_count(buffer);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            jack_midi_event_t event;
+            if (jack_midi_event_get(&event, buffer, i) != 0)
+                continue;
+            Record record{now, static_cast<std::uint8_t>(slot),
+                          static_cast<std::uint8_t>(std::min<std::size_t>(event.size, 6)), {}};
+            std::copy_n(event.buffer, record.size, record.bytes.begin());
+            if (jack_ringbuffer_write_space(peer.received_) >= sizeof record)
+                jack_ringbuffer_write(peer.received_, reinterpret_cast<const char*>(&record), sizeof record);
+        }
+    }
+    ++peer.cycles_;
+    return 0;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <jack/jack.h>
+#include <jack/ringbuffer.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A JACK client of the test that plays the other program: it offers MIDI
+// input ports and records, in order, every message they receive, with the
+// time its process callback saw it.
+class JackTestPeer {
+public:
+    struct Message {
+        std::string port;
+        std::vector<std::uint8_t> bytes;
+        // JACK's clock (jack_get_time) at the start of the receiving cycle.
+        jack_time_t arrivalMicroseconds = 0;
+
+        // Tests compare what arrived where, never when.
+        bool operator==(const Message& other) const { return port == other.port && bytes == other.bytes; }
+    };
+
+    static constexpr std::size_t maxPorts = 8;
+
+    // Opens the client under exactly this name on the default server,
+    // which it never starts.
+    explicit JackTestPeer(const std::string& clientName);
+    ~JackTestPeer();
+    JackTestPeer(const JackTestPeer&) = delete;
+    JackTestPeer& operator=(const JackTestPeer&) = delete;
+
+    bool isOpen() const { return client_ != nullptr; }
+    jack_client_t* client() const { return client_; }
+    std::string fullName(const std::string& port) const;
+
+    bool addInput(const std::string& port);
+    void removeInput(const std::string& port);
+    bool setPrettyName(const std::string& port, const std::string& prettyName);
+    bool setAlias(const std::string& port, const std::string& alias);
+    // Connects another client's output port to one of ours.
+    bool connectFrom(const std::string& sourcePort, const std::string& port);
+    // Waits, bounded, until a port of ours has a connection that the
+    // process cycles already use.
+    bool waitForConnection(const std::string& port, std::chrono::milliseconds timeout);
+
+    // Everything received so far, oldest first.
+    const std::vector<Message>& messages();
+    void clear();
+    // Waits, bounded, until at least `count` messages have arrived.
+    bool waitForMessages(std::size_t count, std::chrono::milliseconds timeout);
+    // Waits, bounded, until two more process cycles have run, after which
+    // anything sent before the call has arrived or never will.
+    bool waitForQuiet(std::chrono::milliseconds timeout);
+
+private:
+    // Fixed-size, so the process callback copies without allocating; TAVRO
+    // sends nothing longer than three bytes.
+    struct Record {
+        jack_time_t time;
+        std::uint8_t slot;
+        std::uint8_t size;
+        std::array<std::uint8_t, 6> bytes;
+    };
+
+    static int process(jack_nframes_t frames, void* self);
+    void forgetProperties(const jack_port_t* port);
+    int slotOf(const std::string& port) const;
+    jack_port_t* portNamed(const std::string& port) const;
+    void collect();
+    bool waitForCycles(std::uint64_t count, std::chrono::milliseconds timeout) const;
+
+    jack_client_t* client_ = nullptr;
+    std::array<std::atomic<jack_port_t*>, maxPorts> ports_{};
+    std::array<std::string, maxPorts> names_;
+    jack_ringbuffer_t* received_;
+    std::atomic<std::uint64_t> cycles_{0};
+    std::vector<Message> messages_;
+};
