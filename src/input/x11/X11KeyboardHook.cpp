@@ -130,32 +130,37 @@ std::optional<GlobalKeyboardHook::Error> X11KeyboardHook::capture(const std::set
 {
     if (!connection_)
         return Error::noConnection;
-    xcb_ungrab_key(connection_, XCB_GRAB_ANY, root_, XCB_MOD_MASK_ANY);
-    std::vector<xcb_void_cookie_t> grabs;
+    // Every request is checked: once this returns, the server has applied
+    // them, and the next key typed anywhere meets the new grabs.
+    std::vector<xcb_void_cookie_t> requests{ungrabKeys()};
     for (const auto& combination : combinations) {
         const auto keyCode = LinuxKeyCodes::toXkbKeyCode(combination.keyCode);
         // The core protocol names keys up to 255 only.
         if (!keyCode || *keyCode > 255)
             continue;
         for (const std::uint16_t lockState : lockStates) {
-            grabs.push_back(xcb_grab_key_checked(connection_, 0, root_, maskOf(combination.modifiers) | lockState,
+            requests.push_back(xcb_grab_key_checked(connection_, 0, root_, maskOf(combination.modifiers) | lockState,
                                                  static_cast<xcb_keycode_t>(*keyCode), XCB_GRAB_MODE_ASYNC,
                                                  XCB_GRAB_MODE_ASYNC));
         }
     }
     bool refused = false;
-    for (const auto& grab : grabs) {
-        if (XcbPointer<xcb_generic_error_t> error{xcb_request_check(connection_, grab)})
+    for (const auto& request : requests) {
+        if (XcbPointer<xcb_generic_error_t> error{xcb_request_check(connection_, request)})
             refused = true;
     }
     if (refused)
-        xcb_ungrab_key(connection_, XCB_GRAB_ANY, root_, XCB_MOD_MASK_ANY);
-    xcb_flush(connection_);
+        XcbPointer<xcb_generic_error_t>{xcb_request_check(connection_, ungrabKeys())};
     // Waiting for the answers may have queued events the notifier will not see.
     readEventsSoon();
     if (refused)
         return Error::grabRefused;
     return std::nullopt;
+}
+
+xcb_void_cookie_t X11KeyboardHook::ungrabKeys()
+{
+    return xcb_ungrab_key_checked(connection_, XCB_GRAB_ANY, root_, XCB_MOD_MASK_ANY);
 }
 
 // Without it X reports a held key as key-up and key-down pairs, and a held

@@ -36,6 +36,7 @@ public:
     std::optional<Error> capture(const std::set<KeyCombination>& combinations) override;
 
 private:
+    xcb_void_cookie_t ungrabKeys();
     void enableDetectableAutoRepeat();
     void readEvents();
     void readEventsSoon();
