@@ -79,11 +79,6 @@ void KeyboardEventMonitor::setWindow(QWindow* window)
     }
 }
 
-QWindow* KeyboardEventMonitor::window() const
-{
-    return window_;
-}
-
 std::optional<QString> KeyboardEventMonitor::playableCharacter(std::int64_t keyCode, const QString& text,
                                                                KeyboardLayoutKind layout)
 {

@@ -46,7 +46,6 @@ public:
 
     // Moves the monitor to `window`, or takes it off its window when null.
     void setWindow(QWindow* window);
-    QWindow* window() const;
 
     // The key identifier a key plays: its character in the layout, so Shift
     // and Caps Lock never change it; otherwise the key's own text when that
