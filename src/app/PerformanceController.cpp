@@ -7,6 +7,7 @@
 #include "LoginItemController.h"
 #include "PresetStore.h"
 #include "ScaleEngine.h"
+#include "SystemKeyboardHook.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ bool loginItemIsEnabled()
 {
     return LoginItemController::status() == LoginItemStatus::enabled;
 }
+
+using namespace std::chrono_literals;
 
 // The strum lights use the same bound as the strummed notes, so they never
 // run behind the sound.
@@ -89,8 +92,11 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , state_(std::move(startup.state))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
     , singleNotes_(state_, layout())
+    , globalKeyboard_(new GlobalKeyboardController(createSystemKeyboardHook(), this))
+    , keyCapture_(new KeyboardEventMonitor(this))
 {
     presetList_->setPresets(std::move(startup.presets.presets));
+    connectKeyCapture();
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &PerformanceController::sendShutdownPanic);
 }
@@ -98,6 +104,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
 PerformanceController::~PerformanceController()
 {
     cancelVisualHighlightTasks();
+    scheduler_.cancel(secondGlobalKeyboardStart_);
 }
 
 const KeyboardLayout& PerformanceController::layout() const
@@ -174,6 +181,8 @@ void PerformanceController::resetPlayingState(bool rebuildEngine, std::int64_t r
     releaseEverything(releaseChannel);
     if (rebuildEngine)
         engine_ = std::make_unique<MidiNoteEngine>(layout());
+    globalKeyboard_->setLayoutKind(state_.keyboardLayout);
+    updateGlobalKeyboardHotkey();
 }
 
 void PerformanceController::syncChordModeWithComplexity()
@@ -376,6 +385,79 @@ void PerformanceController::setLaunchAtLoginBinding(bool enabled)
 void PerformanceController::applicationBecameActive()
 {
     setLaunchAtLoginEnabled(loginItemIsEnabled());
+    globalKeyboard_->start();
+}
+
+void PerformanceController::setGlobalPlayBinding(bool enabled)
+{
+    globalKeyboard_->setEnabled(enabled);
+}
+
+void PerformanceController::attachKeyCapture(QWindow* window)
+{
+    keyCapture_->setWindow(window);
+    if (window && !didConfigureGlobalKeyboard_) {
+        didConfigureGlobalKeyboard_ = true;
+        configureGlobalKeyboard();
+    }
+}
+
+void PerformanceController::configureGlobalKeyboard()
+{
+    globalKeyboard_->setLayoutKind(state_.keyboardLayout);
+    updateGlobalKeyboardHotkey();
+    globalKeyboard_->onKeyDown = [this](const QString& key) { handleKeyDown(key); };
+    globalKeyboard_->onKeyUp = [this](const QString& key) { handleKeyUp(key); };
+    globalKeyboard_->onPanic = [this] { allNotesOff(); };
+    globalKeyboard_->start();
+    // A program that held the hotkey at start-up may have let it go by then.
+    scheduler_.cancel(secondGlobalKeyboardStart_);
+    secondGlobalKeyboardStart_ = scheduler_.schedule(500ms, [this] { globalKeyboard_->start(); });
+}
+
+void PerformanceController::toggleGlobalPlay()
+{
+    setRecordingGlobalPlayHotkey(false);
+    globalKeyboard_->setEnabled(!globalKeyboard_->isEnabled());
+}
+
+// The window's key capture plays, toggles and records through the
+// controller, and follows the hotkey, the layout and the recording mode.
+void PerformanceController::connectKeyCapture()
+{
+    keyCapture_->onKeyDown = [this](const QString& key) { handleKeyDown(key); };
+    keyCapture_->onKeyUp = [this](const QString& key) { handleKeyUp(key); };
+    keyCapture_->onRecordedHotkey = [this](const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers) {
+        setGlobalPlayHotkey(key, keyCode, modifiers);
+    };
+    keyCapture_->onHotkey = [this] { toggleGlobalPlay(); };
+    keyCapture_->onFocusChanged = [this](bool focused) {
+        if (!focused && !globalKeyboard_->isEnabled())
+            panic();
+    };
+    updateKeyCapture();
+    connect(this, &PerformanceController::stateChanged, this, &PerformanceController::updateKeyCapture);
+    connect(this, &PerformanceController::isRecordingGlobalPlayHotkeyChanged, this,
+            &PerformanceController::updateKeyCapture);
+    connect(this, &PerformanceController::globalPlayHotkeyChanged, this, &PerformanceController::updateKeyCapture);
+    connect(this, &PerformanceController::globalPlayHotkeyChanged, this,
+            &PerformanceController::updateGlobalKeyboardHotkey);
+    connect(globalKeyboard_, &GlobalKeyboardController::isEnabledChanged, this,
+            &PerformanceController::globalPlayBindingChanged);
+}
+
+void PerformanceController::updateKeyCapture()
+{
+    keyCapture_->hotkey = displayedGlobalPlayHotkey();
+    keyCapture_->hotkeyKeyCode = hotkey_.keyCode;
+    keyCapture_->hotkeyModifiers = hotkey_.modifiers;
+    keyCapture_->layoutKind = state_.keyboardLayout;
+    keyCapture_->isRecordingHotkey = isRecordingGlobalPlayHotkey_;
+}
+
+void PerformanceController::updateGlobalKeyboardHotkey()
+{
+    globalKeyboard_->setHotkey(globalPlayHotkeyCharacter(), hotkey_.keyCode, hotkey_.modifiers);
 }
 
 // Runs the reactions of every field that changed, after all of them are in

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ClavioState.h"
+#include "GlobalKeyboardController.h"
 #include "GlobalPlayHotkeySettings.h"
+#include "KeyboardEventMonitor.h"
 #include "KeyboardHighlightResolver.h"
 #include "MidiNoteEngine.h"
 #include "MidiOutputManager.h"
@@ -27,6 +29,7 @@
 // bindings apply the rules that keep Hold and Smart Hold apart and the chord
 // mode in step with the complexity. Lives on the main thread.
 class PreferenceStore;
+class QWindow;
 
 class PerformanceController : public QObject {
     Q_OBJECT
@@ -78,6 +81,11 @@ class PerformanceController : public QObject {
     Q_PROPERTY(QString displayedGlobalPlayHotkey READ displayedGlobalPlayHotkey NOTIFY globalPlayHotkeyChanged)
     Q_PROPERTY(bool isRecordingGlobalPlayHotkey READ isRecordingGlobalPlayHotkey WRITE
                    setRecordingGlobalPlayHotkey NOTIFY isRecordingGlobalPlayHotkeyChanged)
+
+    // Global Play: the switch, and the controller whose status the window shows.
+    Q_PROPERTY(bool globalPlayBinding READ globalPlayBinding WRITE setGlobalPlayBinding NOTIFY
+                   globalPlayBindingChanged)
+    Q_PROPERTY(GlobalKeyboardController* globalKeyboard READ globalKeyboard CONSTANT)
 
     Q_PROPERTY(bool launchAtLoginEnabled READ launchAtLoginEnabled NOTIFY launchAtLoginEnabledChanged)
     Q_PROPERTY(bool launchAtLoginBinding READ launchAtLoginEnabled WRITE setLaunchAtLoginBinding NOTIFY
@@ -139,6 +147,18 @@ public:
     Q_INVOKABLE void beginGlobalPlayHotkeyRecording();
     // A click on the window's background.
     Q_INVOKABLE void stopEditing();
+
+    // Global Play and the window's key capture.
+    GlobalKeyboardController* globalKeyboard() const { return globalKeyboard_; }
+    bool globalPlayBinding() const { return globalKeyboard_->isEnabled(); }
+    void setGlobalPlayBinding(bool enabled);
+    // The window calls this once, when it is first shown: from then on its
+    // keys play, and Global Play is configured and started. A null window
+    // takes the capture off its window.
+    Q_INVOKABLE void attachKeyCapture(QWindow* window);
+    void configureGlobalKeyboard();
+    // The window's key capture saw the hotkey.
+    Q_INVOKABLE void toggleGlobalPlay();
 
     // Launch at login.
     bool launchAtLoginEnabled() const { return launchAtLoginEnabled_; }
@@ -206,6 +226,7 @@ signals:
     void globalPlayHotkeyChanged();
     void isRecordingGlobalPlayHotkeyChanged();
     void launchAtLoginEnabledChanged();
+    void globalPlayBindingChanged();
     // Text fields stop editing and keys go to playing again.
     void keyboardFocusClearRequested();
     void activeKeysChanged();
@@ -220,6 +241,9 @@ private:
     QVariant globalPlayHotkeyKeyCodeValue() const;
     qint64 globalPlayHotkeyModifiersRawValue() const { return hotkey_.modifiers.rawValue(); }
     void setLaunchAtLoginEnabled(bool enabled);
+    void connectKeyCapture();
+    void updateKeyCapture();
+    void updateGlobalKeyboardHotkey();
     void selectPreset(const std::string& id);
     const TAVROPreset* findPreset(const std::string& id) const;
 
@@ -269,4 +293,8 @@ private:
     std::uint64_t visualHighlightGeneration_ = 0;
     QString currentChordText_ = QStringLiteral("-");
     bool didSendShutdownPanic_ = false;
+    GlobalKeyboardController* globalKeyboard_;
+    KeyboardEventMonitor* keyCapture_;
+    bool didConfigureGlobalKeyboard_ = false;
+    Scheduler::TaskId secondGlobalKeyboardStart_ = 0;
 };

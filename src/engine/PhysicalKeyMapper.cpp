@@ -46,11 +46,16 @@ const Table& qwertz()
     return table;
 }
 
+const Table& table(KeyboardLayoutKind layout)
+{
+    return layout == KeyboardLayoutKind::qwerty ? qwerty() : qwertz();
+}
+
 std::optional<std::string> character(std::int64_t keyCode, KeyboardLayoutKind layout)
 {
-    const auto& table = layout == KeyboardLayoutKind::qwerty ? qwerty() : qwertz();
-    const auto it = table.find(keyCode);
-    if (it == table.end())
+    const auto& keys = table(layout);
+    const auto it = keys.find(keyCode);
+    if (it == keys.end())
         return std::nullopt;
     return it->second;
 }

@@ -16,6 +16,7 @@ using Table = std::map<std::int64_t, std::string>;
 
 const Table& qwerty();
 const Table& qwertz();
+const Table& table(KeyboardLayoutKind layout);
 
 std::optional<std::string> character(std::int64_t keyCode, KeyboardLayoutKind layout);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <cstdint>
 
@@ -20,10 +21,22 @@ public:
     {
     }
 
+    // Takes Control, Alt, Shift and Meta (the Super key on Linux desktops,
+    // which stands for command) and ignores every other flag, such as the
+    // keypad and group switch flags.
+    static HotkeyModifiers fromQtModifiers(Qt::KeyboardModifiers modifiers);
+
     constexpr std::int64_t rawValue() const { return rawValue_; }
     constexpr bool contains(HotkeyModifiers members) const
     {
         return (rawValue_ & members.rawValue_) == members.rawValue_;
+    }
+
+    // Control, Alt or Super: the key press is a shortcut of the application
+    // in front. Shift alone is none.
+    bool containsShortcutModifier() const
+    {
+        return contains(control) || contains(option) || contains(command);
     }
 
     constexpr HotkeyModifiers operator|(HotkeyModifiers other) const
@@ -32,7 +45,7 @@ public:
     }
 
     // "Ctrl+", "Alt+", "Shift+", "Super+" for the members present, always in
-    // that order; empty for no modifiers.
+    // that order ("⌃⌥⇧⌘" on macOS); empty for no modifiers.
     QString displayPrefix() const;
 
     bool operator==(const HotkeyModifiers&) const = default;

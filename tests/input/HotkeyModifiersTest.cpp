@@ -26,4 +26,26 @@ INSTANTIATE_TEST_SUITE_P(
                     // Bits outside the four members show nothing.
                     PrefixCase{HotkeyModifiers(16 | 4), "Alt+"}));
 
+struct QtModifiersCase {
+    Qt::KeyboardModifiers qtModifiers;
+    HotkeyModifiers modifiers;
+};
+
+class FromQtModifiers : public testing::TestWithParam<QtModifiersCase> { };
+
+TEST_P(FromQtModifiers, TakesTheFourModifiersOnly)
+{
+    EXPECT_EQ(HotkeyModifiers::fromQtModifiers(GetParam().qtModifiers), GetParam().modifiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FromQtModifiers,
+    testing::Values(QtModifiersCase{Qt::NoModifier, HotkeyModifiers()},
+                    QtModifiersCase{Qt::ControlModifier, HotkeyModifiers::control},
+                    QtModifiersCase{Qt::AltModifier, HotkeyModifiers::option},
+                    QtModifiersCase{Qt::MetaModifier, HotkeyModifiers::command},
+                    QtModifiersCase{Qt::ShiftModifier | Qt::MetaModifier, HotkeyModifiers::shift | HotkeyModifiers::command},
+                    QtModifiersCase{Qt::KeypadModifier | Qt::GroupSwitchModifier | Qt::ShiftModifier,
+                                    HotkeyModifiers::shift}));
+
 } // namespace

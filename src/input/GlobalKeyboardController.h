@@ -1,0 +1,88 @@
+#pragma once
+
+#include "GlobalKeyboardHook.h"
+#include "HotkeyModifiers.h"
+#include "KeyboardLayoutKind.h"
+#include "ToggleHotkey.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+// Global Play: keeps the keyboard playing while another application is in
+// front, and lets the hotkey switch it on and off from there.
+//
+// While this application is not active the hook takes the hotkey (with its
+// exact modifiers) and, while Global Play is on, every playing key without
+// modifiers and with Shift alone. Keys with Control, Alt or Super, and keys
+// outside the playing area, are never taken, so they reach the application in
+// front. While this application is active nothing is taken and the in-window
+// capture plays and toggles.
+class GlobalKeyboardController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY isEnabledChanged)
+    Q_PROPERTY(bool isAvailable READ isAvailable NOTIFY isAvailableChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+
+public:
+    using KeyCallback = std::function<void(const QString& key)>;
+
+    static inline const QString offText = QStringLiteral("Global Play off");
+    static inline const QString readyText = QStringLiteral("Global Play ready");
+    static inline const QString onText = QStringLiteral("Global Play on");
+    static inline const QString unavailableText = QStringLiteral("Global Play unavailable");
+
+    // Follows the application's activation when there is a QGuiApplication.
+    // The hook's own destruction gives back every key.
+    explicit GlobalKeyboardController(std::unique_ptr<GlobalKeyboardHook> hook, QObject* parent = nullptr);
+
+    bool isEnabled() const;
+    bool isAvailable() const;
+    QString statusText() const;
+
+    void setLayoutKind(KeyboardLayoutKind layout);
+    const ToggleHotkey& hotkey() const;
+
+    KeyCallback onKeyDown;
+    KeyCallback onKeyUp;
+    // Global Play was switched off while on: sounding notes must stop.
+    std::function<void()> onPanic;
+
+    // Connects the hook unless it runs; safe to call again at any time.
+    void start();
+    void stop();
+    void setEnabled(bool enabled);
+    void setHotkey(const QString& key, std::optional<std::int64_t> keyCode, HotkeyModifiers modifiers);
+    void setApplicationActive(bool active);
+
+signals:
+    void isEnabledChanged();
+    void isAvailableChanged();
+    void statusTextChanged();
+
+private:
+    void handle(const GlobalKeyboardHook::KeyEvent& event);
+    void handleKeyDown(const GlobalKeyboardHook::KeyEvent& event);
+    void handleKeyUp(const GlobalKeyboardHook::KeyEvent& event);
+    std::set<GlobalKeyboardHook::KeyCombination> hotkeyCombinations() const;
+    std::set<GlobalKeyboardHook::KeyCombination> capturedCombinations() const;
+    void updateCapture();
+    void becomeUnavailable(GlobalKeyboardHook::Error error);
+    void setState(bool available, bool enabled, const QString& statusText);
+
+    std::unique_ptr<GlobalKeyboardHook> hook_;
+    bool isEnabled_ = false;
+    bool isAvailable_ = false;
+    QString statusText_ = offText;
+    KeyboardLayoutKind layoutKind_ = KeyboardLayoutKind::qwertz;
+    ToggleHotkey hotkey_;
+    bool isApplicationActive_ = false;
+    // Keys whose key-down was played and whose key-up has not come yet, with
+    // the identifier they played.
+    std::map<std::int64_t, QString> pressedKeys_;
+};

@@ -1,0 +1,200 @@
+#include "KeyboardEventMonitor.h"
+
+#include "LinuxKeyCodes.h"
+#include "PhysicalKeyMapper.h"
+#include "ToggleHotkey.h"
+
+#include <QCoreApplication>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+
+#include <utility>
+
+namespace {
+
+// Modifier keys change the flags of other keys; on their own they are no key
+// press to play, match or record.
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::int64_t projectKeyCode(const QKeyEvent& event)
+{
+    return LinuxKeyCodes::toProjectKeyCode(event.nativeScanCode());
+}
+
+// Qt gives a key's text with its modifiers applied; for the keys that get
+// here (outside the playing area) Shift seldom changes it.
+std::optional<QString> singleCharacter(const QString& text)
+{
+    const QString lowered = text.toLower();
+    if (lowered.toUcs4().size() != 1)
+        return std::nullopt;
+    return lowered;
+}
+
+} // namespace
+
+KeyboardEventMonitor::KeyboardEventMonitor(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KeyboardEventMonitor::~KeyboardEventMonitor()
+{
+    if (window_)
+        window_->removeEventFilter(this);
+}
+
+void KeyboardEventMonitor::setWindow(QWindow* window)
+{
+    if (window_) {
+        window_->removeEventFilter(this);
+        // The key-ups of keys still held will go elsewhere.
+        releaseHeldKeys();
+    }
+    window_ = window;
+    if (window_) {
+        if (onFocusChanged)
+            onFocusChanged(true);
+        window_->installEventFilter(this);
+    } else if (onFocusChanged) {
+        onFocusChanged(false);
+    }
+}
+
+std::optional<QString> KeyboardEventMonitor::playableCharacter(std::int64_t keyCode, const QString& text,
+                                                               KeyboardLayoutKind layout)
+{
+    if (const auto character = PhysicalKeyMapper::character(keyCode, layout))
+        return QString::fromStdString(*character);
+    return singleCharacter(text);
+}
+
+std::optional<QString> KeyboardEventMonitor::hotkeyString(std::int64_t keyCode, const QString& text,
+                                                          KeyboardLayoutKind layout)
+{
+    if (ToggleHotkey::caretHotkeyCodes.contains(keyCode))
+        return HotkeyKey::defaultKey;
+    if (const auto character = PhysicalKeyMapper::character(keyCode, layout))
+        return QString::fromStdString(*character).toLower();
+    return singleCharacter(text);
+}
+
+bool KeyboardEventMonitor::eventFilter(QObject* watched, QEvent* event)
+{
+    // Events of the application's other windows are left alone.
+    if (watched != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKeyDown(static_cast<const QKeyEvent&>(*event));
+    case QEvent::KeyRelease:
+        return handleKeyUp(static_cast<const QKeyEvent&>(*event));
+    case QEvent::FocusOut:
+        // The window has lost the keyboard: the key-ups of keys still held go
+        // to the application now in front, so release them here.
+        releaseHeldKeys();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
+{
+    if (isModifierKey(event.key()) || isTextInputFocused())
+        return false;
+    const std::int64_t keyCode = projectKeyCode(event);
+    const HotkeyModifiers modifiers = HotkeyModifiers::fromQtModifiers(event.modifiers());
+    // Recording accepts every key, with or without modifiers; the owner ends it.
+    if (isRecordingHotkey && !event.isAutoRepeat()) {
+        if (const auto key = hotkeyString(keyCode, event.text(), layoutKind); key && onRecordedHotkey)
+            onRecordedHotkey(*key, keyCode, modifiers);
+        return true;
+    }
+    if (!event.isAutoRepeat() && isToggleHotkey(keyCode, modifiers)) {
+        if (onHotkey)
+            onHotkey();
+        return true;
+    }
+    // Menu and window shortcuts keep working.
+    if (modifiers.containsShortcutModifier())
+        return false;
+    // Holding a key plays it once.
+    if (event.isAutoRepeat())
+        return true;
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind)) {
+        heldKeys_[keyCode] = *key;
+        if (onKeyDown)
+            onKeyDown(*key);
+    }
+    return true;
+}
+
+bool KeyboardEventMonitor::handleKeyUp(const QKeyEvent& event)
+{
+    if (isModifierKey(event.key()))
+        return false;
+    const std::int64_t keyCode = projectKeyCode(event);
+    // A played key is released whatever has changed since its key-down: a
+    // modifier pressed meanwhile or a text field that took the focus would
+    // otherwise leave its note sounding.
+    if (const auto held = heldKeys_.find(keyCode); held != heldKeys_.end() && !event.isAutoRepeat()) {
+        const QString key = held->second;
+        heldKeys_.erase(held);
+        if (onKeyUp)
+            onKeyUp(key);
+        return true;
+    }
+    if (isTextInputFocused() || HotkeyModifiers::fromQtModifiers(event.modifiers()).containsShortcutModifier())
+        return false;
+    // Qt on X11 reports each auto-repeat as a key-up followed by a key-down.
+    if (event.isAutoRepeat())
+        return true;
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind); key && onKeyUp)
+        onKeyUp(*key);
+    return true;
+}
+
+bool KeyboardEventMonitor::isToggleHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const
+{
+    const ToggleHotkey toggle{HotkeyKey::normalized(hotkey), hotkeyKeyCode, hotkeyModifiers};
+    return toggle.matches(keyCode, modifiers, layoutKind);
+}
+
+// A focus object that takes input method text is a text field being edited.
+bool KeyboardEventMonitor::isTextInputFocused() const
+{
+    QObject* focus = window_->focusObject();
+    if (!focus || focus == window_)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+void KeyboardEventMonitor::releaseHeldKeys()
+{
+    const auto released = std::exchange(heldKeys_, {});
+    for (const auto& [keyCode, key] : released) {
+        if (onKeyUp)
+            onKeyUp(key);
+    }
+}

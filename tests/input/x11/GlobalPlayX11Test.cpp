@@ -1,0 +1,235 @@
+#include "GlobalKeyboardController.h"
+#include "KeyboardEventMonitor.h"
+#include "TestWindow.h"
+#include "XKeyRecorder.h"
+#include "XTestKeyboard.h"
+#include "x11/X11KeyboardHook.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Keys = XTestKeyboard;
+using Log = std::vector<std::string>;
+
+// The real X11 hook, counting the auto-repeats it reports.
+class RepeatCountingHook : public GlobalKeyboardHook {
+public:
+    explicit RepeatCountingHook(int& repeats)
+        : repeats_(repeats)
+    {
+    }
+
+    std::optional<Error> start(EventHandler handler) override
+    {
+        return hook_.start([this, handler = std::move(handler)](const KeyEvent& event) {
+            if (event.isAutoRepeat)
+                ++repeats_;
+            handler(event);
+        });
+    }
+    void stop() override { hook_.stop(); }
+    bool isRunning() const override { return hook_.isRunning(); }
+    std::optional<Error> capture(const std::set<KeyCombination>& combinations) override
+    {
+        return hook_.capture(combinations);
+    }
+
+private:
+    X11KeyboardHook hook_;
+    int& repeats_;
+};
+
+// This application's window with its key capture, wired as the controller
+// wires it, the Global Play controller on the real X11 hook, and another
+// application in front.
+class GlobalPlayX11 : public testing::Test {
+protected:
+    GlobalPlayX11()
+        : globalPlay(std::make_unique<RepeatCountingHook>(repeats))
+    {
+        monitor.onKeyDown = [this](const QString& key) { log.push_back("window down " + key.toStdString()); };
+        monitor.onKeyUp = [this](const QString& key) { log.push_back("window up " + key.toStdString()); };
+        monitor.onHotkey = [this] { globalPlay.setEnabled(!globalPlay.isEnabled()); };
+        monitor.layoutKind = KeyboardLayoutKind::qwerty;
+        monitor.setWindow(testWindow.window());
+        globalPlay.onKeyDown = [this](const QString& key) { log.push_back("global down " + key.toStdString()); };
+        globalPlay.onKeyUp = [this](const QString& key) { log.push_back("global up " + key.toStdString()); };
+        globalPlay.onPanic = [this] { log.push_back("panic"); };
+        globalPlay.setLayoutKind(KeyboardLayoutKind::qwerty);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(testWindow.activate());
+        globalPlay.start();
+        ASSERT_EQ(globalPlay.statusText(), GlobalKeyboardController::readyText);
+    }
+
+    // Brings the other application to the front; this one then takes its keys.
+    bool switchToOtherApplication()
+    {
+        otherApplication.takeFocus();
+        return QTest::qWaitFor(
+            [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; });
+    }
+
+    // Return is never taken: once the other application has it, every key
+    // typed before it has gone where it goes.
+    bool otherApplicationSettled()
+    {
+        keyboard.type(Keys::returnKey);
+        return QTest::qWaitFor([this] { return otherApplication.hasReceived({false, Keys::returnKey}); });
+    }
+
+    bool received(std::uint8_t key) { return otherApplication.hasReceived({true, key}); }
+
+    bool waitForLog(const Log& expected)
+    {
+        return QTest::qWaitFor([&] { return log.size() >= expected.size(); }) && log == expected;
+    }
+
+    TestWindow testWindow;
+    KeyboardEventMonitor monitor;
+    int repeats = 0;
+    GlobalKeyboardController globalPlay;
+    XKeyRecorder otherApplication;
+    Keys keyboard;
+    Log log;
+};
+
+TEST_F(GlobalPlayX11, OffPlayingKeysReachTheOtherApplicationAndTheHotkeySwitchesOnUnseen)
+{
+    ASSERT_TRUE(switchToOtherApplication());
+    keyboard.type(Keys::q);
+    keyboard.type(Keys::grave);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return globalPlay.isEnabled(); }));
+    EXPECT_EQ(globalPlay.statusText(), GlobalKeyboardController::onText);
+    ASSERT_TRUE(otherApplicationSettled());
+    EXPECT_TRUE(received(Keys::q));
+    EXPECT_FALSE(received(Keys::grave));
+    EXPECT_EQ(log, Log{});
+}
+
+struct GlobalKeyCase {
+    const char* name;
+    std::function<void(Keys&)> keys;
+    Log played;
+};
+
+class GlobalPlayOn : public GlobalPlayX11, public testing::WithParamInterface<GlobalKeyCase> { };
+
+TEST_P(GlobalPlayOn, PlayingKeysArePlayedAndNeverReachTheOtherApplication)
+{
+    globalPlay.setEnabled(true);
+    ASSERT_TRUE(switchToOtherApplication());
+    GetParam().keys(keyboard);
+    EXPECT_TRUE(waitForLog(GetParam().played)) << testing::PrintToString(log);
+    ASSERT_TRUE(otherApplicationSettled());
+    EXPECT_FALSE(received(Keys::q));
+    EXPECT_FALSE(received(Keys::a));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GlobalPlayOn,
+    testing::Values(
+        GlobalKeyCase{"key", [](Keys& k) { k.type(Keys::q); }, {"global down q", "global up q"}},
+        GlobalKeyCase{"shift_and_key", [](Keys& k) { k.type(Keys::q, {Keys::shift}); },
+                      {"global down q", "global up q"}},
+        GlobalKeyCase{"with_caps_lock",
+                      [](Keys& k) {
+                          k.type(Keys::capsLock);
+                          k.type(Keys::q);
+                          k.type(Keys::capsLock);
+                      },
+                      {"global down q", "global up q"}},
+        GlobalKeyCase{"with_num_lock",
+                      [](Keys& k) {
+                          k.type(Keys::numLock);
+                          k.type(Keys::a, {Keys::shift});
+                          k.type(Keys::numLock);
+                      },
+                      {"global down a", "global up a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GlobalPlayX11, HeldKeyPlaysOnceWhileTheServerRepeatsIt)
+{
+    globalPlay.setEnabled(true);
+    ASSERT_TRUE(switchToOtherApplication());
+    keyboard.press(Keys::q);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return repeats >= 2; }));
+    keyboard.release(Keys::q);
+    EXPECT_TRUE(waitForLog({"global down q", "global up q"})) << testing::PrintToString(log);
+}
+
+// The grab that the first key starts ends with its release; the second key's
+// release must still come here.
+TEST_F(GlobalPlayX11, LegatoKeysAreBothReleased)
+{
+    globalPlay.setEnabled(true);
+    ASSERT_TRUE(switchToOtherApplication());
+    keyboard.press(Keys::q);
+    ASSERT_TRUE(waitForLog({"global down q"}));
+    keyboard.press(Keys::a);
+    ASSERT_TRUE(waitForLog({"global down q", "global down a"}));
+    keyboard.release(Keys::q);
+    ASSERT_TRUE(waitForLog({"global down q", "global down a", "global up q"}));
+    keyboard.release(Keys::a);
+    EXPECT_TRUE(waitForLog({"global down q", "global down a", "global up q", "global up a"}))
+        << testing::PrintToString(log);
+    ASSERT_TRUE(otherApplicationSettled());
+    EXPECT_FALSE(received(Keys::a));
+}
+
+TEST_F(GlobalPlayX11, OnShortcutsAndKeysOutsideThePlayingAreaReachTheOtherApplication)
+{
+    globalPlay.setEnabled(true);
+    ASSERT_TRUE(switchToOtherApplication());
+    keyboard.type(Keys::s, {Keys::control});
+    keyboard.type(Keys::space);
+    ASSERT_TRUE(otherApplicationSettled());
+    EXPECT_TRUE(received(Keys::s));
+    EXPECT_TRUE(received(Keys::space));
+    EXPECT_EQ(log, Log{});
+}
+
+TEST_F(GlobalPlayX11, HotkeyInTheOtherApplicationSwitchesOffWithAPanic)
+{
+    globalPlay.setEnabled(true);
+    ASSERT_TRUE(switchToOtherApplication());
+    keyboard.type(Keys::grave);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !globalPlay.isEnabled(); }));
+    keyboard.type(Keys::q);
+    ASSERT_TRUE(otherApplicationSettled());
+    EXPECT_TRUE(received(Keys::q));
+    EXPECT_EQ(log, Log{"panic"});
+}
+
+TEST_F(GlobalPlayX11, WhileThisApplicationIsActiveItsWindowPlaysAndToggles)
+{
+    globalPlay.setEnabled(true);
+    keyboard.type(Keys::q);
+    EXPECT_TRUE(waitForLog({"window down q", "window up q"})) << testing::PrintToString(log);
+    keyboard.type(Keys::grave);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !globalPlay.isEnabled(); }));
+}
+
+TEST_F(GlobalPlayX11, HotkeyHeldByAnotherProgramMakesGlobalPlayUnavailable)
+{
+    globalPlay.stop();
+    otherApplication.grabKey(Keys::grave, 0);
+    globalPlay.start();
+    EXPECT_EQ(globalPlay.statusText(), GlobalKeyboardController::unavailableText);
+    EXPECT_FALSE(globalPlay.isAvailable());
+    globalPlay.setEnabled(true);
+    EXPECT_FALSE(globalPlay.isEnabled());
+}
+
+} // namespace

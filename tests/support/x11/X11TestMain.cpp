@@ -1,0 +1,25 @@
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+// These tests drive a real X display; scripts/test starts one under Xvfb.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    if (!std::getenv("DISPLAY")) {
+        std::cerr << "No X display: run the tests through scripts/test\n";
+        return EXIT_FAILURE;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // The test windows need no GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
