@@ -425,7 +425,14 @@ void PerformanceController::toggleGlobalPlay()
 // controller, and follows the hotkey, the layout and the recording mode.
 void PerformanceController::connectKeyCapture()
 {
-    keyCapture_->onKeyDown = [this](const QString& key) { handleKeyDown(key); };
+    keyCapture_->onKeyDown = [this](const QString& key) {
+        // A plain Escape stops every note, as the header's stop button does;
+        // while a hotkey is recorded the capture records it instead.
+        if (key == QChar(0x1b))
+            allNotesOff();
+        else
+            handleKeyDown(key);
+    };
     keyCapture_->onKeyUp = [this](const QString& key) { handleKeyUp(key); };
     keyCapture_->onRecordedHotkey = [this](const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers) {
         setGlobalPlayHotkey(key, keyCode, modifiers);

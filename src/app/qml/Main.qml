@@ -30,6 +30,7 @@ Window {
         if (!visible || hasAppeared)
             return
         hasAppeared = true
+        window.controller.attachKeyCapture(window)
         sizeForPanels()
         tourDelay.start()
     }
