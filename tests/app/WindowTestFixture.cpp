@@ -1,0 +1,74 @@
+#include "WindowTestFixture.h"
+
+#include "AppPreferences.h"
+#include "X11Desktop.h"
+#include "backends/jack/JackMidiBackend.h"
+#include "backends/null/NullMidiBackend.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::unique_ptr<MidiBackend> backend()
+{
+    if (JackMidiBackend::serverAnswers())
+        return std::make_unique<JackMidiBackend>();
+    if (qEnvironmentVariableIsSet("TAVRO_REQUIRE_JACK"))
+        qWarning("The private JACK server that scripts/with-jack started does not answer");
+    return std::make_unique<NullMidiBackend>();
+}
+
+} // namespace
+
+WindowTestFixture::WindowTestFixture(QObject* parent)
+    : QObject(parent)
+    , preferences_(std::make_unique<PreferenceStore>())
+    , controller_(std::make_unique<PerformanceController>(backend(), clock_, *preferences_))
+    , models_(std::make_unique<WindowModels>(*controller_, *preferences_))
+{
+    peer_ = std::make_unique<JackTestPeer>("tavro-window-peer");
+    peerConnected_ = peer_->isOpen() && peer_->addInput("in") && peer_->connectFrom("TAVRO:TAVRO Out", "in")
+                     && peer_->waitForConnection("in", 2s);
+}
+
+WindowTestFixture::~WindowTestFixture()
+{
+    models_.reset();
+    controller_.reset();
+}
+
+QVariantList WindowTestFixture::takeReceivedMidi()
+{
+    QVariantList received;
+    if (!peerConnected_ || !peer_->waitForQuiet(2s))
+        return received;
+    for (const auto& message : peer_->messages()) {
+        QVariantList bytes;
+        for (const auto byte : message.bytes)
+            bytes.append(byte);
+        received.append(QVariant(bytes));
+    }
+    peer_->clear();
+    return received;
+}
+
+void WindowTestFixture::advanceClock(int milliseconds)
+{
+    clock_.advanceBy(std::chrono::milliseconds(milliseconds));
+}
+
+void WindowTestFixture::typeEscape()
+{
+    keyboard_.type(XTestKeyboard::escape);
+}
+
+bool WindowTestFixture::isTourCompletedInPreferences() const
+{
+    return AppPreferences::isTutorialCompleted(*preferences_);
+}
+
+QString WindowTestFixture::aspectRatio(QWindow* window) const
+{
+    const auto ratio = window ? X11Desktop::aspectRatio(*window) : std::nullopt;
+    return ratio ? QStringLiteral("%1:%2").arg(ratio->width()).arg(ratio->height()) : QString();
+}

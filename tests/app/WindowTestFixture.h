@@ -1,0 +1,55 @@
+#pragma once
+
+#include "JackTestPeer.h"
+#include "ManualScheduler.h"
+#include "PerformanceController.h"
+#include "PreferenceStore.h"
+#include "TemporaryUserFolders.h"
+#include "WindowModels.h"
+#include "XTestKeyboard.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QWindow>
+
+#include <memory>
+
+// What a window test's QML engine gets as `fixture`: a real controller over
+// fresh preference files and the private JACK server of scripts/test, with a
+// manual clock, the window's models, and a JACK peer connected to
+// "TAVRO Out" that hears everything the window plays.
+class WindowTestFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* controller READ controller CONSTANT)
+    Q_PROPERTY(QVariantMap windowProperties READ windowProperties CONSTANT)
+    Q_PROPERTY(bool isPeerConnected READ isPeerConnected CONSTANT)
+
+public:
+    explicit WindowTestFixture(QObject* parent = nullptr);
+    ~WindowTestFixture() override;
+
+    QObject* controller() const { return controller_.get(); }
+    QVariantMap windowProperties() const { return models_->windowProperties(); }
+    bool isPeerConnected() const { return peerConnected_; }
+
+    // Each message the peer received since the last call, as a list of its
+    // bytes, once the server has delivered everything sent before.
+    Q_INVOKABLE QVariantList takeReceivedMidi();
+    Q_INVOKABLE void advanceClock(int milliseconds);
+    // Escape pressed and released on the X server's keyboard, as a person
+    // types it; the window that has the keyboard gets it.
+    Q_INVOKABLE void typeEscape();
+    Q_INVOKABLE bool isTourCompletedInPreferences() const;
+    // The aspect ratio the window asks the window manager for, "W:H".
+    Q_INVOKABLE QString aspectRatio(QWindow* window) const;
+
+private:
+    TemporaryUserFolders folders_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    ManualScheduler clock_;
+    std::unique_ptr<PerformanceController> controller_;
+    std::unique_ptr<WindowModels> models_;
+    std::unique_ptr<JackTestPeer> peer_;
+    XTestKeyboard keyboard_;
+    bool peerConnected_ = false;
+};
