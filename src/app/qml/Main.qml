@@ -84,6 +84,14 @@ Window {
     }
 
     Loader {
+        active: window.hasAppeared && window.controller.presetsProblem.length > 0
+        sourceComponent: PresetsProblemNotice {
+            controller: window.controller
+            parentWindow: window
+        }
+    }
+
+    Loader {
         active: window.tour.isTutorialVisible
         sourceComponent: TutorialWindow {
             transientParent: window
