@@ -1,6 +1,7 @@
 #include "ApplicationId.h"
 #include "ApplicationShell.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     // take its colours.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
+    TerminationSignals terminationSignals;
     ApplicationShell shell;
     if (!shell.launch())
         return 1;
