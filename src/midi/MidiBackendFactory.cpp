@@ -1,5 +1,7 @@
 #include "MidiBackendFactory.h"
 
+#include "MidiOutputManager.h"
+
 #include "backends/alsa/AlsaMidiBackend.h"
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
@@ -16,8 +18,8 @@ std::unique_ptr<MidiBackend> create()
         return std::make_unique<JackMidiBackend>();
     if (forced == "alsa")
         return std::make_unique<AlsaMidiBackend>();
-    if (JackMidiBackend::serverAnswers())
-        return std::make_unique<JackMidiBackend>();
+    if (auto jack = JackMidiBackend::openOnRunningServer(MidiOutputManager::clientName))
+        return jack;
     if (AlsaMidiBackend::sequencerAnswers())
         return std::make_unique<AlsaMidiBackend>();
     return std::make_unique<NullMidiBackend>();

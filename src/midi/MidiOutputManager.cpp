@@ -96,7 +96,7 @@ void MidiOutputManager::setSelectedDestinationID(quint32 id)
 // Stops at the first step that fails; the parts opened before it stay open.
 std::optional<MidiError> MidiOutputManager::setup()
 {
-    if (auto error = backend_->openClient("TAVRO"))
+    if (auto error = backend_->openClient(clientName))
         return error;
     if (auto error = backend_->createOutputPort("TAVRO MIDI Out"))
         return error;

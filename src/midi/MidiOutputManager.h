@@ -29,6 +29,9 @@ class MidiOutputManager : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
 
 public:
+    // The client name TAVRO opens on the MIDI system.
+    static constexpr const char* clientName = "TAVRO";
+
     using PendingNoteOns = std::unordered_map<PendingNoteKey, Scheduler::TaskId>;
 
     // Opens the MIDI system and lists its destinations before returning, so

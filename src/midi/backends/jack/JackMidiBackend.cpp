@@ -80,12 +80,25 @@ bool JackMidiBackend::serverAnswers()
     return true;
 }
 
+std::unique_ptr<JackMidiBackend> JackMidiBackend::openOnRunningServer(const std::string& clientName)
+{
+    auto backend = std::make_unique<JackMidiBackend>();
+    jack_status_t status{};
+    backend->client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    if (backend->client_ == nullptr)
+        return nullptr;
+    return backend;
+}
+
 std::optional<MidiError> JackMidiBackend::openClient(const std::string& name)
 {
-    jack_status_t status{};
-    client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
-    if (client_ == nullptr)
-        return clientError(static_cast<int>(status), "No JACK server answers");
+    // A client opened by openOnRunningServer is still inactive: take it.
+    if (client_ == nullptr) {
+        jack_status_t status{};
+        client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
+        if (client_ == nullptr)
+            return clientError(static_cast<int>(status), "No JACK server answers");
+    }
     // Whatever was sent for a server that went away stays unsent.
     ring_.clear();
     serverLost_ = false;

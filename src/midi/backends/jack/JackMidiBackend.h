@@ -9,6 +9,7 @@
 #include <jack/metadata.h>
 
 #include <atomic>
+#include <memory>
 
 // One JACK client with two MIDI output ports: the virtual source, which
 // other programs connect to themselves, and the output port, which TAVRO
@@ -23,6 +24,11 @@ public:
 
     // Whether a JACK server is running; never starts one.
     static bool serverAnswers();
+    // A backend whose client is already open on the running server, or
+    // nothing when no server answers. Asking the server once instead of
+    // probing and then opening saves a client round trip at start-up.
+    // openClient then activates that client instead of opening another.
+    static std::unique_ptr<JackMidiBackend> openOnRunningServer(const std::string& clientName);
 
     std::optional<MidiError> openClient(const std::string& name) override;
     std::optional<MidiError> createOutputPort(const std::string& name) override;
