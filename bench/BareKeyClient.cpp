@@ -43,13 +43,13 @@ std::optional<std::string> BareKeyClient::start(const std::string& clientName)
     client_ = jack_client_open(clientName.c_str(),
                                static_cast<jack_options_t>(JackNoStartServer | JackUseExactName), &status);
     if (client_ == nullptr)
-        return "The bare client could not open on the JACK server";
+        return "the bare client could not open on the JACK server";
     output_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     if (output_ == nullptr)
-        return "The bare client could not register its MIDI output port";
+        return "the bare client could not register its MIDI output port";
     jack_set_process_callback(client_, &process, this);
     if (jack_activate(client_) != 0)
-        return "The bare client could not activate on the JACK server";
+        return "the bare client could not activate on the JACK server";
     if (auto error = openWindow())
         return error;
     reader_ = std::thread(&BareKeyClient::readKeys, this);
@@ -67,7 +67,7 @@ std::optional<std::string> BareKeyClient::openWindow()
 {
     connection_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection_))
-        return "The bare client found no X display";
+        return "the bare client found no X display";
     const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     window_ = xcb_generate_id(connection_);
     const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -78,7 +78,7 @@ std::optional<std::string> BareKeyClient::openWindow()
     for (;;) {
         const XcbReply<xcb_generic_event_t> event(xcb_wait_for_event(connection_), &std::free);
         if (event == nullptr)
-            return "The bare client lost its X connection";
+            return "the bare client lost its X connection";
         if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
             break;
     }
@@ -87,7 +87,7 @@ std::optional<std::string> BareKeyClient::openWindow()
                                                                    window_, XCB_CURRENT_TIME)),
         &std::free);
     if (error != nullptr)
-        return "The bare client's window could not take the focus";
+        return "the bare client's window could not take the focus";
     return std::nullopt;
 }
 
