@@ -4,6 +4,7 @@
 // than the next cycle, so the target is one period plus 0.2 ms at the 99th
 // percentile.
 #include "JackTestPeer.h"
+#include "LatencyFigures.h"
 #include "MidiOutputManager.h"
 #include "QtScheduler.h"
 #include "backends/jack/JackMidiBackend.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -65,13 +65,6 @@ Latencies measure(MidiOutputManager& manager, JackTestPeer& peer, int chordSize,
         peer.waitForMessages(2 * size, 1s);
     }
     return latencies;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 void report(const char* what, const std::vector<double>& values)
