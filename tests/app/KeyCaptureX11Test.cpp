@@ -2,6 +2,7 @@
 #include "JackControllerFixture.h"
 #include "TestWindow.h"
 #include "XKeyRecorder.h"
+#include "RepeatCounter.h"
 #include "XTestKeyboard.h"
 
 #include <QGuiApplication>
@@ -120,20 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"control_leaves_the_key_to_shortcuts",
                                [](Keys& k) { k.type(Keys::a, {Keys::control}); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Counts the auto-repeated key presses that reach the window.
-class RepeatCounter : public QObject {
-public:
-    int repeats = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            ++repeats;
-        return false;
-    }
-};
 
 TEST_F(KeyCapture, HeldKeyPlaysOnce)
 {

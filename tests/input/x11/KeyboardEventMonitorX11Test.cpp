@@ -1,4 +1,5 @@
 #include "KeyboardEventMonitor.h"
+#include "RepeatCounter.h"
 #include "TestWindow.h"
 #include "XKeyRecorder.h"
 #include "XTestKeyboard.h"
@@ -94,21 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"down q", "up q"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Counts the auto-repeated key presses that reach the window, before the
-// monitor consumes them.
-class RepeatCounter : public QObject {
-public:
-    int repeats = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            ++repeats;
-        return false;
-    }
-};
 
 TEST_F(KeyboardEventMonitorX11, HeldKeyPlaysOnceWhileTheServerRepeatsIt)
 {
