@@ -134,10 +134,8 @@ KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& stat
 
 bool isMelodyKey(const std::string& key, const ClavioState& state, const KeyboardLayout& layout)
 {
-    if (!state.splitModeEnabled)
-        return false;
     const auto position = layout.position(key);
-    return position && position->rowIndex >= firstMelodyRowIndex;
+    return position && MidiNoteEngine::isMelodyKey(*position, state);
 }
 
 KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const KeyboardLayout& layout)

@@ -1,5 +1,6 @@
 #include "ChordDetector.h"
 
+#include "NoteList.h"
 #include "ScaleEngine.h"
 
 #include <algorithm>
@@ -39,15 +40,6 @@ std::string upgradedToNinth(const std::string& suffix)
     if (suffix == "m7b5")
         return "m9b5";
     return suffix;
-}
-
-// Distinct notes ascending, without allocating beyond the result.
-std::vector<int> distinctAscending(const std::vector<int>& notes)
-{
-    std::vector<int> sorted(notes);
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    return sorted;
 }
 
 // Candidate roots are tried in order of first appearance from the lowest
@@ -248,7 +240,7 @@ struct NamedNotes {
 
 NamedNotes prepare(const std::vector<int>& notes)
 {
-    NamedNotes prepared{distinctAscending(notes), {}};
+    NamedNotes prepared{sortedDistinct(notes), {}};
     prepared.pitchClasses = pitchClassesFromBass(prepared.notes);
     return prepared;
 }

@@ -3,6 +3,7 @@
 #include "ChordDetector.h"
 #include "ClavioState.h"
 #include "Clamp.h"
+#include "NoteList.h"
 
 #include <algorithm>
 #include <array>
@@ -57,13 +58,6 @@ std::vector<int> voiced(const std::vector<ChordTone>& tones, std::int64_t c)
     if (c < 82)
         return ChordVoicing::openSeventhVoicing(tones);
     return ChordVoicing::upperColorVoicing(tones, c >= 94);
-}
-
-std::vector<int> sortedDistinct(std::vector<int> notes)
-{
-    std::sort(notes.begin(), notes.end());
-    notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
-    return notes;
 }
 
 } // namespace

@@ -5,13 +5,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// The entry of a key in the active-notes list, const or not.
+template <typename Entries>
+auto findEntry(Entries& entries, const std::string& key)
+{
+    return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
+}
+
+} // namespace
+
 MidiNoteEngine::MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw)
     : layout_(layout)
     , draw_(std::move(draw))
 {
 }
 
-bool MidiNoteEngine::isMelodyKey(const KeyPosition& position, const ClavioState& state) const
+bool MidiNoteEngine::isMelodyKey(const KeyPosition& position, const ClavioState& state)
 {
     return state.splitModeEnabled && position.rowIndex >= firstMelodyRowIndex;
 }
@@ -41,15 +52,13 @@ MidiNoteEngine::Notes MidiNoteEngine::notesForKey(std::string_view key, const Cl
 
 const MidiNoteEngine::Notes* MidiNoteEngine::activeNotes(const std::string& key) const
 {
-    const auto it = std::find_if(activeNotesByKey_.begin(), activeNotesByKey_.end(),
-                                 [&](const auto& entry) { return entry.first == key; });
+    const auto it = findEntry(activeNotesByKey_, key);
     return it == activeNotesByKey_.end() ? nullptr : &it->second;
 }
 
 void MidiNoteEngine::storeActive(const std::string& key, Notes notes)
 {
-    const auto it = std::find_if(activeNotesByKey_.begin(), activeNotesByKey_.end(),
-                                 [&](const auto& entry) { return entry.first == key; });
+    const auto it = findEntry(activeNotesByKey_, key);
     if (it == activeNotesByKey_.end())
         activeNotesByKey_.emplace_back(key, std::move(notes));
     else
@@ -58,8 +67,7 @@ void MidiNoteEngine::storeActive(const std::string& key, Notes notes)
 
 std::optional<MidiNoteEngine::Notes> MidiNoteEngine::removeActive(const std::string& key)
 {
-    const auto it = std::find_if(activeNotesByKey_.begin(), activeNotesByKey_.end(),
-                                 [&](const auto& entry) { return entry.first == key; });
+    const auto it = findEntry(activeNotesByKey_, key);
     if (it == activeNotesByKey_.end())
         return std::nullopt;
     Notes notes = std::move(it->second);

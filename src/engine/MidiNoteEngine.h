@@ -31,13 +31,15 @@ public:
     Notes activeChordNotes(const ClavioState& state) const;
     Notes notesForKey(std::string_view key, const ClavioState& state) const;
 
+    // In split mode the two upper rows play single melody notes.
+    static bool isMelodyKey(const KeyPosition& position, const ClavioState& state);
+
     const KeyboardLayout& layout() const { return layout_; }
     const ActiveNotes& activeNotesByKey() const { return activeNotesByKey_; }
     const std::vector<std::string>& smartPhysicalKeysDown() const { return smartPhysicalKeysDown_; }
     std::optional<int> currentBassNote() const { return currentBassNote_; }
 
 private:
-    bool isMelodyKey(const KeyPosition& position, const ClavioState& state) const;
     bool isChordKey(const std::string& key, const ClavioState& state) const;
     Notes notesAt(const KeyPosition& position, const ClavioState& state) const;
 
