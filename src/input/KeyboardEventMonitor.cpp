@@ -2,12 +2,14 @@
 
 #include "LinuxKeyCodes.h"
 #include "PhysicalKeyMapper.h"
+#include "SystemKeyboardHook.h"
 #include "ToggleHotkey.h"
 
 #include <QCoreApplication>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -33,6 +35,9 @@ bool isModifierKey(int key)
         return false;
     }
 }
+
+// The copies of played events whose Qt copy never came must not pile up.
+constexpr std::size_t maximumAwaitingCopies = 64;
 
 std::int64_t projectKeyCode(const QKeyEvent& event)
 {
@@ -66,6 +71,9 @@ void KeyboardEventMonitor::setWindow(QWindow* window)
 {
     if (window_) {
         window_->removeEventFilter(this);
+        directKeys_.reset();
+        playedAwaitingCopy_.clear();
+        lastLeftToQt_.reset();
         // The key-ups of keys still held will go elsewhere.
         releaseHeldKeys();
     }
@@ -74,6 +82,8 @@ void KeyboardEventMonitor::setWindow(QWindow* window)
         if (onFocusChanged)
             onFocusChanged(true);
         window_->installEventFilter(this);
+        directKeys_ = createWindowKeySource(
+            *window_, [this](const WindowKeySource::KeyEvent& event) { handleDirectKeyEvent(event); });
     } else if (onFocusChanged) {
         onFocusChanged(false);
     }
@@ -104,9 +114,8 @@ bool KeyboardEventMonitor::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return handleKeyDown(static_cast<const QKeyEvent&>(*event));
     case QEvent::KeyRelease:
-        return handleKeyUp(static_cast<const QKeyEvent&>(*event));
+        return handleQtKeyEvent(static_cast<const QKeyEvent&>(*event));
     case QEvent::FocusOut:
         // The window has lost the keyboard: the key-ups of keys still held go
         // to the application now in front, so release them here.
@@ -115,6 +124,23 @@ bool KeyboardEventMonitor::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+bool KeyboardEventMonitor::handleQtKeyEvent(const QKeyEvent& event)
+{
+    // The direct copy of this event has usually arrived by now: it goes
+    // first, so the order of the key events stays that of the keyboard.
+    if (directKeys_)
+        directKeys_->readPending();
+    const bool isPress = event.type() == QEvent::KeyPress;
+    const KeyStamp stamp{isPress, projectKeyCode(event), event.timestamp()};
+    // Qt has caught up with the direct copy; a later time also tells when
+    // Qt dropped the very event.
+    if (lastLeftToQt_ && (stamp == *lastLeftToQt_ || stamp.timestamp > lastLeftToQt_->timestamp))
+        lastLeftToQt_.reset();
+    if (takeCopyOfPlayed(stamp))
+        return true;
+    return isPress ? handleKeyDown(event) : handleKeyUp(event);
 }
 
 bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
@@ -140,11 +166,8 @@ bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
     // Holding a key plays it once.
     if (event.isAutoRepeat())
         return true;
-    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind)) {
-        heldKeys_[keyCode] = *key;
-        if (onKeyDown)
-            onKeyDown(*key);
-    }
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind))
+        pressKey(keyCode, *key);
     return true;
 }
 
@@ -157,10 +180,7 @@ bool KeyboardEventMonitor::handleKeyUp(const QKeyEvent& event)
     // modifier pressed meanwhile or a text field that took the focus would
     // otherwise leave its note sounding.
     if (const auto held = heldKeys_.find(keyCode); held != heldKeys_.end() && !event.isAutoRepeat()) {
-        const QString key = held->second;
-        heldKeys_.erase(held);
-        if (onKeyUp)
-            onKeyUp(key);
+        releaseKey(held);
         return true;
     }
     if (isTextInputFocused() || HotkeyModifiers::fromQtModifiers(event.modifiers()).containsShortcutModifier())
@@ -170,6 +190,73 @@ bool KeyboardEventMonitor::handleKeyUp(const QKeyEvent& event)
         return true;
     if (const auto key = playableCharacter(keyCode, event.text(), layoutKind); key && onKeyUp)
         onKeyUp(*key);
+    return true;
+}
+
+void KeyboardEventMonitor::handleDirectKeyEvent(const WindowKeySource::KeyEvent& event)
+{
+    const KeyStamp stamp{event.type == GlobalKeyboardHook::KeyEventType::keyDown, event.keyCode, event.timestamp};
+    if (lastLeftToQt_ || !playDirectly(event, stamp))
+        lastLeftToQt_ = stamp;
+}
+
+// Only the plain cases play from the direct copy: the release of a held key,
+// and the press of a key of the layout without a shortcut modifier, outside a
+// text field, that is neither the hotkey nor being recorded. Everything else
+// is left to Qt's copy, which knows the key's text and the focus.
+bool KeyboardEventMonitor::playDirectly(const WindowKeySource::KeyEvent& event, const KeyStamp& stamp)
+{
+    const auto held = heldKeys_.find(event.keyCode);
+    if (!stamp.isPress) {
+        if (held == heldKeys_.end())
+            return false;
+        rememberPlayed(stamp);
+        releaseKey(held);
+        return true;
+    }
+    // The server's auto-repeat of a held key; Qt's copy of it is consumed as
+    // such. The key's Qt copy may also have come first and played it.
+    if (held != heldKeys_.end())
+        return true;
+    if (isRecordingHotkey || event.modifiers.containsShortcutModifier() ||
+        isToggleHotkey(event.keyCode, event.modifiers) || isTextInputFocused())
+        return false;
+    const auto character = PhysicalKeyMapper::character(event.keyCode, layoutKind);
+    if (!character)
+        return false;
+    rememberPlayed(stamp);
+    pressKey(event.keyCode, QString::fromStdString(*character));
+    return true;
+}
+
+void KeyboardEventMonitor::pressKey(std::int64_t keyCode, const QString& key)
+{
+    heldKeys_[keyCode] = key;
+    if (onKeyDown)
+        onKeyDown(key);
+}
+
+void KeyboardEventMonitor::releaseKey(std::map<std::int64_t, QString>::iterator held)
+{
+    const QString key = held->second;
+    heldKeys_.erase(held);
+    if (onKeyUp)
+        onKeyUp(key);
+}
+
+void KeyboardEventMonitor::rememberPlayed(const KeyStamp& stamp)
+{
+    if (playedAwaitingCopy_.size() == maximumAwaitingCopies)
+        playedAwaitingCopy_.pop_front();
+    playedAwaitingCopy_.push_back(stamp);
+}
+
+bool KeyboardEventMonitor::takeCopyOfPlayed(const KeyStamp& stamp)
+{
+    const auto copy = std::find(playedAwaitingCopy_.begin(), playedAwaitingCopy_.end(), stamp);
+    if (copy == playedAwaitingCopy_.end())
+        return false;
+    playedAwaitingCopy_.erase(copy);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "HotkeyKey.h"
 #include "HotkeyModifiers.h"
 #include "KeyboardLayoutKind.h"
+#include "WindowKeySource.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,15 +11,19 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QKeyEvent;
 
 // Plays the computer keyboard while the application's window has the keyboard:
 // an event filter on that window turns key events into key identifiers,
-// detects the Global Play hotkey and records a new one. The owner sets the
+// detects the Global Play hotkey and records a new one. Where the window
+// system lets the window's keys be read directly, the plain playing keys and
+// their releases play from there, ahead of Qt's copy of the same events. The owner sets the
 // fields and replaces the callbacks wholesale; a missing callback is skipped.
 class KeyboardEventMonitor : public QObject {
     Q_OBJECT
@@ -60,9 +65,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One key event as both its copies carry it.
+    struct KeyStamp {
+        bool isPress = false;
+        std::int64_t keyCode = 0;
+        std::uint64_t timestamp = 0;
+
+        bool operator==(const KeyStamp&) const = default;
+    };
+
     // Each returns whether the event is consumed.
+    bool handleQtKeyEvent(const QKeyEvent& event);
     bool handleKeyDown(const QKeyEvent& event);
     bool handleKeyUp(const QKeyEvent& event);
+    void handleDirectKeyEvent(const WindowKeySource::KeyEvent& event);
+    // Whether the event is settled without Qt's copy of it.
+    bool playDirectly(const WindowKeySource::KeyEvent& event, const KeyStamp& stamp);
+    void pressKey(std::int64_t keyCode, const QString& key);
+    void releaseKey(std::map<std::int64_t, QString>::iterator held);
+    void rememberPlayed(const KeyStamp& stamp);
+    bool takeCopyOfPlayed(const KeyStamp& stamp);
     bool isToggleHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const;
     bool isTextInputFocused() const;
     void releaseHeldKeys();
@@ -71,4 +93,13 @@ private:
     // Keys whose key-down was played and whose key-up has not come yet, with
     // the identifier they played, so their release follows the key.
     std::map<std::int64_t, QString> heldKeys_;
+    std::unique_ptr<WindowKeySource> directKeys_;
+    // Events the direct copy has played whose Qt copy has not come yet; that
+    // one is then only consumed.
+    std::deque<KeyStamp> playedAwaitingCopy_;
+    // The latest direct event left to its Qt copy. Until Qt has handled it,
+    // the direct events after it are left to Qt as well, so that no key
+    // overtakes an earlier one (a key played right after Escape must not
+    // sound before the Escape stops every note).
+    std::optional<KeyStamp> lastLeftToQt_;
 };

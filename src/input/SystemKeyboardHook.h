@@ -1,8 +1,14 @@
 #pragma once
 
 #include "GlobalKeyboardHook.h"
+#include "WindowKeySource.h"
 
 #include <memory>
 
-// The one place that chooses the system-wide keyboard hook of the platform.
+class QWindow;
+
+// The one place that chooses the keyboard readers of the platform.
 std::unique_ptr<GlobalKeyboardHook> createSystemKeyboardHook();
+// Nothing where the window system offers no direct reading of a window's
+// keys; Qt's key events then play alone.
+std::unique_ptr<WindowKeySource> createWindowKeySource(QWindow& window, WindowKeySource::EventHandler handler);

@@ -1,69 +1,21 @@
 #include "X11KeyboardHook.h"
 
 #include "LinuxKeyCodes.h"
+#include "X11Keyboard.h"
 
 #include <QSocketNotifier>
 
-// The XKB header names a field "explicit", which C++ reserves.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
-// The modifier bits of the usual X keyboard configuration: Alt on Mod1,
-// Num Lock on Mod2, Super on Mod4.
-constexpr std::uint16_t altMask = XCB_MOD_MASK_1;
-constexpr std::uint16_t numLockMask = XCB_MOD_MASK_2;
-constexpr std::uint16_t superMask = XCB_MOD_MASK_4;
+using X11Keyboard::numLockMask;
+using X11Keyboard::XcbPointer;
 
 // Every Caps Lock and Num Lock state, so the lock keys never change what is
 // taken.
 constexpr std::array<std::uint16_t, 4> lockStates{0, XCB_MOD_MASK_LOCK, numLockMask, XCB_MOD_MASK_LOCK | numLockMask};
-
-struct MaskPair {
-    std::uint16_t mask;
-    HotkeyModifiers modifier;
-};
-
-const std::array<MaskPair, 4> modifierMasks{{
-    {XCB_MOD_MASK_CONTROL, HotkeyModifiers::control},
-    {altMask, HotkeyModifiers::option},
-    {XCB_MOD_MASK_SHIFT, HotkeyModifiers::shift},
-    {superMask, HotkeyModifiers::command},
-}};
-
-HotkeyModifiers modifiersOf(std::uint16_t state)
-{
-    HotkeyModifiers modifiers;
-    for (const auto& [mask, modifier] : modifierMasks) {
-        if (state & mask)
-            modifiers = modifiers | modifier;
-    }
-    return modifiers;
-}
-
-std::uint16_t maskOf(HotkeyModifiers modifiers)
-{
-    std::uint16_t state = 0;
-    for (const auto& [mask, modifier] : modifierMasks) {
-        if (modifiers.contains(modifier))
-            state |= mask;
-    }
-    return state;
-}
-
-template <typename T>
-struct FreeDeleter {
-    void operator()(T* pointer) const { std::free(pointer); }
-};
-
-template <typename T>
-using XcbPointer = std::unique_ptr<T, FreeDeleter<T>>;
 
 xcb_window_t rootWindow(xcb_connection_t* connection, int screenNumber)
 {
@@ -100,7 +52,7 @@ std::optional<GlobalKeyboardHook::Error> X11KeyboardHook::start(EventHandler han
     connection_ = connection;
     root_ = rootWindow(connection_, screenNumber);
     handler_ = std::move(handler);
-    enableDetectableAutoRepeat();
+    X11Keyboard::enableDetectableAutoRepeat(connection_);
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, &receiver_, [this] { readEvents(); });
     xcb_flush(connection_);
@@ -139,7 +91,7 @@ std::optional<GlobalKeyboardHook::Error> X11KeyboardHook::capture(const std::set
         if (!keyCode || *keyCode > 255)
             continue;
         for (const std::uint16_t lockState : lockStates) {
-            requests.push_back(xcb_grab_key_checked(connection_, 0, root_, maskOf(combination.modifiers) | lockState,
+            requests.push_back(xcb_grab_key_checked(connection_, 0, root_, X11Keyboard::maskOf(combination.modifiers) | lockState,
                                                  static_cast<xcb_keycode_t>(*keyCode), XCB_GRAB_MODE_ASYNC,
                                                  XCB_GRAB_MODE_ASYNC));
         }
@@ -161,18 +113,6 @@ std::optional<GlobalKeyboardHook::Error> X11KeyboardHook::capture(const std::set
 xcb_void_cookie_t X11KeyboardHook::ungrabKeys()
 {
     return xcb_ungrab_key_checked(connection_, XCB_GRAB_ANY, root_, XCB_MOD_MASK_ANY);
-}
-
-// Without it X reports a held key as key-up and key-down pairs, and a held
-// key could not be told from one pressed again.
-void X11KeyboardHook::enableDetectableAutoRepeat()
-{
-    const auto useExtension = xcb_xkb_use_extension(connection_, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION);
-    xcb_discard_reply(connection_, useExtension.sequence);
-    const auto flags = xcb_xkb_per_client_flags(connection_, XCB_XKB_ID_USE_CORE_KBD,
-                                                XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
-                                                XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0);
-    xcb_discard_reply(connection_, flags.sequence);
 }
 
 void X11KeyboardHook::readEvents()
@@ -205,7 +145,7 @@ void X11KeyboardHook::readEventsSoon()
 void X11KeyboardHook::handleKeyPress(const xcb_key_press_event_t& event)
 {
     const bool isAutoRepeat = !downKeys_.insert(event.detail).second;
-    const HotkeyModifiers modifiers = modifiersOf(event.state);
+    const HotkeyModifiers modifiers = X11Keyboard::modifiersOf(event.state);
     report(KeyEventType::keyDown, event.detail, modifiers, isAutoRepeat);
     if (connection_ && !isAutoRepeat)
         holdKeyboard(event.time, modifiers);
@@ -216,7 +156,7 @@ void X11KeyboardHook::handleKeyRelease(const xcb_key_release_event_t& event)
     // Keys pressed before this hook had the keyboard were never reported.
     if (downKeys_.erase(event.detail) == 0)
         return;
-    report(KeyEventType::keyUp, event.detail, modifiersOf(event.state), false);
+    report(KeyEventType::keyUp, event.detail, X11Keyboard::modifiersOf(event.state), false);
     releaseKeyboardWhenIdle();
 }
 

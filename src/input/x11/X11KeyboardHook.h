@@ -37,7 +37,6 @@ public:
 
 private:
     xcb_void_cookie_t ungrabKeys();
-    void enableDetectableAutoRepeat();
     void readEvents();
     void readEventsSoon();
     void handleKeyPress(const xcb_key_press_event_t& event);
