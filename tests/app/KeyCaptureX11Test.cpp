@@ -35,6 +35,17 @@ Stream operator+(Stream first, const Stream& second)
     return first;
 }
 
+// What Escape sends: All Notes Off and All Sound Off on every channel.
+Stream allNotesOffSweep()
+{
+    Stream sweep;
+    for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        sweep.push_back({static_cast<std::uint8_t>(0xb0 | channel), 123, 0});
+        sweep.push_back({static_cast<std::uint8_t>(0xb0 | channel), 120, 0});
+    }
+    return sweep;
+}
+
 // The chords of "a" and "s" in the fixture's settings.
 const Stream aDown{on(60), on(64), on(67)};
 const Stream aUp{off(60), off(64), off(67)};
@@ -119,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"shift_plays_the_letter", [](Keys& k) { k.type(Keys::a, {Keys::shift}); },
                                aDown + aUp},
                     WindowCase{"control_leaves_the_key_to_shortcuts",
-                               [](Keys& k) { k.type(Keys::a, {Keys::control}); }, {}}),
+                               [](Keys& k) { k.type(Keys::a, {Keys::control}); }, {}},
+                    // The key typed right after Escape must not overtake it
+                    // and be silenced by its sweep.
+                    WindowCase{"escape_stops_every_note_before_the_next_key",
+                               [](Keys& k) { k.type(Keys::escape); }, allNotesOffSweep()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyCapture, HeldKeyPlaysOnce)
