@@ -55,6 +55,12 @@ std::optional<QString> PresetFileDialogs::choosePath(const PresetFilePanel& pane
     QEventLoop loop;
     QObject::connect(dialog.get(), SIGNAL(finished()), &loop, SLOT(quit()));
     QMetaObject::invokeMethod(dialog.get(), "open");
+    // A dialog that could not be shown, such as Qt's own when a QML module it
+    // needs is missing, never finishes: answer as cancelled instead.
+    if (!dialog->property("visible").toBool()) {
+        qWarning("The preset file dialog could not be shown");
+        return std::nullopt;
+    }
     loop.exec();
 
     if (dialog->property("result").toInt() != acceptedResult)
