@@ -16,6 +16,17 @@ namespace {
 // QQuickAbstractDialog::StandardCode.
 constexpr int acceptedResult = 1;
 
+// Qt's own save dialog hands a typed file name back as a bare path, without
+// the "file" scheme.
+std::optional<QString> chosenPath(const QUrl& file)
+{
+    if (file.isLocalFile())
+        return file.toLocalFile();
+    if (file.scheme().isEmpty() && QDir::isAbsolutePath(file.path()))
+        return file.path();
+    return std::nullopt;
+}
+
 } // namespace
 
 PresetFileDialogs::PresetFileDialogs(QQmlEngine& engine, QWindow& parent)
@@ -65,8 +76,5 @@ std::optional<QString> PresetFileDialogs::choosePath(const PresetFilePanel& pane
 
     if (dialog->property("result").toInt() != acceptedResult)
         return std::nullopt;
-    const auto file = dialog->property("selectedFile").toUrl();
-    if (!file.isLocalFile())
-        return std::nullopt;
-    return file.toLocalFile();
+    return chosenPath(dialog->property("selectedFile").toUrl());
 }
