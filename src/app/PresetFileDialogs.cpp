@@ -16,6 +16,17 @@ namespace {
 // QQuickAbstractDialog::StandardCode.
 constexpr int acceptedResult = 1;
 
+// Qt's own save dialog hands a typed file name back as a bare path, without
+// the "file" scheme.
+std::optional<QString> chosenPath(const QUrl& file)
+{
+    if (file.isLocalFile())
+        return file.toLocalFile();
+    if (file.scheme().isEmpty() && QDir::isAbsolutePath(file.path()))
+        return file.path();
+    return std::nullopt;
+}
+
 } // namespace
 
 PresetFileDialogs::PresetFileDialogs(QQmlEngine& engine, QWindow& parent)
@@ -55,12 +66,15 @@ std::optional<QString> PresetFileDialogs::choosePath(const PresetFilePanel& pane
     QEventLoop loop;
     QObject::connect(dialog.get(), SIGNAL(finished()), &loop, SLOT(quit()));
     QMetaObject::invokeMethod(dialog.get(), "open");
+    // A dialog that could not be shown, such as Qt's own when a QML module it
+    // needs is missing, never finishes: answer as cancelled instead.
+    if (!dialog->property("visible").toBool()) {
+        qWarning("The preset file dialog could not be shown");
+        return std::nullopt;
+    }
     loop.exec();
 
     if (dialog->property("result").toInt() != acceptedResult)
         return std::nullopt;
-    const auto file = dialog->property("selectedFile").toUrl();
-    if (!file.isLocalFile())
-        return std::nullopt;
-    return file.toLocalFile();
+    return chosenPath(dialog->property("selectedFile").toUrl());
 }

@@ -18,6 +18,11 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt's own dialogs, drawn in the window where the tests can read and
+    // answer them, whatever desktop the terminal that started the tests
+    // belongs to: its platform theme would show native dialogs instead.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication::setDesktopSettingsAware(false);
     // The test windows need no GPU.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);

@@ -1,0 +1,175 @@
+#include "PerformanceController.h"
+#include "PresetFileDialogs.h"
+#include "PresetStore.h"
+#include "QuickDialog.h"
+#include "ShellFixture.h"
+#include "WindowResources.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The preset file dialogs of a started TAVRO, over its window, with a preset
+// the user saved earlier and a file of another kind in the folder both
+// dialogs start in.
+class PresetDialogs : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        mine.state.rootSemitone = 7;
+        ASSERT_FALSE(PresetStore::write(mine, folder() + u"/Mine.tvp"_s));
+        TemporaryUserFolders::writeFile(folder() + u"/notes.txt"_s, "not a preset");
+    }
+
+    static QString folder() { return PresetStore::defaultPresetDirectory(); }
+    static QStringList filesInFolder() { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
+
+    // Runs the controller's action and, from within its modal wait, answers
+    // the file dialog that it shows. False when no dialog showed, or when
+    // `answer` could not answer it and it was closed unanswered.
+    bool answerFileDialog(void (PerformanceController::*action)(), const std::function<bool(const QuickDialog&)>& answer)
+    {
+        bool answered = false;
+        QTimer whileShown;
+        whileShown.setSingleShot(true);
+        QObject::connect(&whileShown, &QTimer::timeout, [&] {
+            const auto dialogs = QuickDialog::openOver(window(), "QQuickFileDialogImpl");
+            if (dialogs.size() != 1)
+                return;
+            answered = answer(dialogs.front());
+            if (!answered)
+                dialogs.front().reject();
+        });
+        whileShown.start(0);
+        (shell().controller().*action)();
+        return answered;
+    }
+
+    // The entries of the dialog's list once they show `names`, or as they
+    // are when they never do: Qt reads the folder on a thread of its own, and
+    // reads it again once the filter applies.
+    static QList<QQuickItem*> listing(const QuickDialog& dialog, const QStringList& names)
+    {
+        QList<QQuickItem*> entries;
+        (void)QTest::qWaitFor([&] {
+            entries = dialog.itemsWith("fileName");
+            return namesOf(entries) == names;
+        });
+        return entries;
+    }
+
+    static QStringList namesOf(const QList<QQuickItem*>& entries)
+    {
+        QStringList names;
+        for (const QQuickItem* entry : entries)
+            names.append(entry->property("fileName").toString());
+        return names;
+    }
+
+    TAVROPreset mine{"M1", "Mine", TAVROPreset::defaultPreset().state, false};
+};
+
+struct PanelCase {
+    const char* name;
+    void (PerformanceController::*show)();
+    QString title;
+    QString acceptButton;
+    // The save dialog alone has a name field, with a name filled in.
+    std::optional<QString> offeredName;
+};
+
+class PresetDialogPanel : public PresetDialogs, public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PresetDialogPanel, ShowsThePresetFolderThroughItsFilterAndCancellingChoosesNothing)
+{
+    const PanelCase& panel = GetParam();
+    const auto presetsBefore = shell().controller().presetList();
+    const QString selectedBefore = shell().controller().selectedPresetID();
+    const bool answered = answerFileDialog(panel.show, [&](const QuickDialog& dialog) {
+        EXPECT_EQ(dialog.value("title").toString(), panel.title);
+        EXPECT_EQ(dialog.buttons(), (QStringList{panel.acceptButton, u"Cancel"_s}));
+        EXPECT_EQ(dialog.value("currentFolder").toUrl(), QUrl::fromLocalFile(folder()));
+        EXPECT_EQ(dialog.value("nameFilters").toStringList(), QStringList{u"TAVRO Preset (*.tvp)"_s});
+        const QStringList presetFiles{u"Mine.tvp"_s};
+        EXPECT_EQ(namesOf(listing(dialog, presetFiles)), presetFiles);
+        const QQuickItem* nameField = dialog.find(u"fileNameTextField");
+        EXPECT_EQ(nameField ? std::optional(nameField->property("text").toString()) : std::nullopt, panel.offeredName);
+        return dialog.clickButton(u"Cancel");
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(shell().controller().presetList(), presetsBefore);
+    EXPECT_EQ(shell().controller().selectedPresetID(), selectedBefore);
+    EXPECT_EQ(filesInFolder(), (QStringList{u"Mine.tvp"_s, u"notes.txt"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PresetDialogPanel,
+    testing::Values(PanelCase{"open", &PerformanceController::openPresetFromFile, u"Load TAVRO Preset"_s, u"Load"_s,
+                              std::nullopt},
+                    PanelCase{"save", &PerformanceController::savePresetToFile, u"Save TAVRO Preset"_s, u"Save"_s,
+                              u"Preset 1.tvp"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PresetDialogs, OpeningLoadsTheChosenFile)
+{
+    const bool answered = answerFileDialog(&PerformanceController::openPresetFromFile, [](const QuickDialog& dialog) {
+        const QStringList presetFiles{u"Mine.tvp"_s};
+        const auto entries = listing(dialog, presetFiles);
+        if (namesOf(entries) != presetFiles)
+            return false;
+        dialog.click(*entries.first());
+        return dialog.clickButton(u"Load");
+    });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(shell().controller().selectedPresetID(), u"M1"_s);
+    EXPECT_EQ(shell().controller().state(), mine.state);
+}
+
+TEST_F(PresetDialogs, SavingWritesTheTypedNameAsAPresetFile)
+{
+    const bool answered = answerFileDialog(&PerformanceController::savePresetToFile, [this](const QuickDialog& dialog) {
+        QQuickItem* nameField = dialog.find(u"fileNameTextField");
+        if (!nameField)
+            return false;
+        dialog.click(*nameField);
+        QTest::keySequence(&window(), QKeySequence::SelectAll);
+        for (const char letter : std::string_view("Chosen"))
+            QTest::keyClick(&window(), letter);
+        return dialog.clickButton(u"Save");
+    });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(filesInFolder(), (QStringList{u"Chosen.tvp"_s, u"Mine.tvp"_s, u"notes.txt"_s}));
+    const auto saved = PresetStore::read(folder() + u"/Chosen.tvp"_s);
+    ASSERT_TRUE(saved.preset);
+    EXPECT_EQ(saved.preset->name, "Chosen");
+}
+
+// Qt draws its own dialogs only in a Qt Quick window; one that cannot be
+// shown, over another window or without a module it needs, answers as
+// cancelled instead of leaving the controller waiting.
+TEST(UnshownPresetDialog, ChoosesNothingInsteadOfWaiting)
+{
+    QQmlEngine engine;
+    WindowResources::install(engine);
+    QWindow plainWindow;
+    PresetFileDialogs dialogs(engine, plainWindow);
+    const PresetFilePanel panel{PresetFilePanel::Kind::open, u"Load TAVRO Preset"_s, u"Load"_s, QDir::tempPath(),
+                                PresetStore::fileType().nameFilter, {}};
+    EXPECT_EQ(dialogs.choosePath(panel), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "AppPreferences.h"
+#include "PerformanceController.h"
+#include "PreferenceKeys.h"
+#include "QuickDialog.h"
+#include "ShellFixture.h"
+#include "WindowManagerHints.h"
+
+#include <QTest>
+
+namespace {
+
+enum class LastMinimisedStart { earlierBoot, thisBoot };
+
+struct StartCase {
+    const char* name;
+    bool launchAtLogin;
+    LastMinimisedStart lastMinimised;
+    bool opensMinimised;
+};
+
+class WindowStart : public ShellFixture, public testing::WithParamInterface<StartCase> {};
+
+// Minimised asks the window manager to map the window as an icon; in front
+// it gets the keyboard, which Xvfb gives without a window manager.
+TEST_P(WindowStart, OpensMinimisedOnlyForTheFirstStartAfterALogin)
+{
+    const StartCase& startCase = GetParam();
+    const QString earlierBoot = QStringLiteral("1");
+    storedPreferences().setBool(PreferenceKeys::launchAtLogin.name, startCase.launchAtLogin);
+    storedPreferences().setString(PreferenceKeys::lastMinimizedBootID.name,
+                                  startCase.lastMinimised == LastMinimisedStart::thisBoot
+                                      ? AppPreferences::currentBootIdentifier()
+                                      : earlierBoot);
+    ASSERT_TRUE(start());
+
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().visibility(), startCase.opensMinimised ? QWindow::Minimized : QWindow::Windowed);
+    EXPECT_EQ(WindowManagerHints::startsIconic(window()), startCase.opensMinimised);
+    if (!startCase.opensMinimised) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window().isActive(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowStart,
+    testing::Values(StartCase{"first_start_after_a_login", true, LastMinimisedStart::earlierBoot, true},
+                    StartCase{"started_again_after_a_login", true, LastMinimisedStart::thisBoot, false},
+                    StartCase{"launch_at_login_off", false, LastMinimisedStart::earlierBoot, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PresetsProblemNotice : public ShellFixture {
+protected:
+    std::vector<QuickDialog> notices() { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); }
+};
+
+TEST_F(PresetsProblemNotice, TellsOnceThatTheStoredPresetsCouldNotBeRead)
+{
+    storedPreferences().setData(PreferenceKeys::customPresets.name, R"([{"id": 1}])");
+    ASSERT_TRUE(start());
+    const QString problem = shell().controller().presetsProblem();
+    ASSERT_TRUE(problem.startsWith("Some saved presets could not be read.")) << problem.toStdString();
+
+    // Qt opens it once the window has handled its showing.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !notices().empty(); }));
+    const auto shown = notices();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].value("text").toString(), problem);
+    ASSERT_TRUE(shown[0].clickButton(u"OK"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return notices().empty(); }));
+    EXPECT_TRUE(shell().controller().presetsProblem().isEmpty());
+
+    // The list is still unreadable, but its copy was kept at the first start.
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(shell().controller().presetsProblem().isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QuickDialog::waitForFrame(window()));
+    EXPECT_TRUE(notices().empty());
+}
+
+} // namespace
