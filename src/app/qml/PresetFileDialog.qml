@@ -14,8 +14,13 @@ FileDialog {
     fileMode: isSaving ? FileDialog.SaveFile : FileDialog.OpenFile
     modality: Qt.WindowModal
     defaultSuffix: "tvp"
-    selectedFile: suggestedFile
 
+    // Set once the dialog knows it saves, which lets it name a file that
+    // does not exist yet; the open dialog has none to offer.
+    Component.onCompleted: {
+        if (isSaving)
+            selectedFile = suggestedFile
+    }
     onAccepted: finished()
     onRejected: finished()
 }
