@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <memory>
@@ -42,6 +43,9 @@ private:
     std::unique_ptr<PerformanceController> controller_;
     std::unique_ptr<WindowModels> models_;
     QQmlApplicationEngine engine_;
+    // Main.qml, compiled while the MIDI client opens; the engine's load() in
+    // launch() finds it compiled.
+    QQmlComponent windowCompilation_{&engine_};
     std::unique_ptr<PresetFileDialogs> dialogs_;
     QPointer<QQuickWindow> window_;
 };
