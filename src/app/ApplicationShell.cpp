@@ -20,11 +20,12 @@ const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
 } // namespace
 
 // The slow parts of the start overlap: while the MIDI client opens on a
-// thread of its own, this one compiles the window. The controller then
-// starts on the open client.
+// thread of its own and the fonts load on another, this one compiles the
+// window. The controller then starts on the open client.
 ApplicationShell::ApplicationShell()
 {
     MidiBackendFactory::Opening midi;
+    const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
     windowCompilation_.loadUrl(windowUrl);
     controller_ = std::make_unique<PerformanceController>(midi.take(), scheduler_, preferences_);
