@@ -1,7 +1,6 @@
 #include "ApplicationShell.h"
 
 #include "AppPreferences.h"
-#include "MidiBackendFactory.h"
 #include "PerformanceController.h"
 #include "PresetFileDialogs.h"
 #include "WindowModels.h"
@@ -24,11 +23,10 @@ const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
 // window. The controller then starts on the open client.
 ApplicationShell::ApplicationShell()
 {
-    MidiBackendFactory::Opening midi;
     const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
     windowCompilation_.loadUrl(windowUrl);
-    controller_ = std::make_unique<PerformanceController>(midi.take(), scheduler_, preferences_);
+    controller_ = std::make_unique<PerformanceController>(midi_.take(), scheduler_, preferences_);
     models_ = std::make_unique<WindowModels>(*controller_, preferences_);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)

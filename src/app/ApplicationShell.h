@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MidiBackendFactory.h"
 #include "PreferenceStore.h"
 #include "QtScheduler.h"
 
@@ -37,7 +38,9 @@ private:
     void placeWindow(QQuickWindow& window);
 
     // Declared in the order they depend on each other; destroyed in reverse,
-    // the window first.
+    // the window first. The MIDI client starts opening before anything else
+    // is made; the controller takes it.
+    MidiBackendFactory::Opening midi_;
     PreferenceStore preferences_;
     QtScheduler scheduler_;
     std::unique_ptr<PerformanceController> controller_;
