@@ -1,7 +1,6 @@
 #include "ApplicationShell.h"
 
 #include "AppPreferences.h"
-#include "MidiBackendFactory.h"
 #include "PerformanceController.h"
 #include "PresetFileDialogs.h"
 #include "WindowModels.h"
@@ -13,11 +12,22 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+namespace {
+
+const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
+
+} // namespace
+
+// The slow parts of the start overlap: while the MIDI client opens on a
+// thread of its own and the fonts load on another, this one compiles the
+// window. The controller then starts on the open client.
 ApplicationShell::ApplicationShell()
-    : controller_(std::make_unique<PerformanceController>(MidiBackendFactory::create(), scheduler_, preferences_))
-    , models_(std::make_unique<WindowModels>(*controller_, preferences_))
 {
+    const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
+    windowCompilation_.loadUrl(windowUrl);
+    controller_ = std::make_unique<PerformanceController>(midi_.take(), scheduler_, preferences_);
+    models_ = std::make_unique<WindowModels>(*controller_, preferences_);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             controller_->applicationBecameActive();
@@ -31,7 +41,7 @@ bool ApplicationShell::launch()
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/TAVRO/icons/tavro-mark.svg")));
 
     engine_.setInitialProperties(models_->windowProperties());
-    engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml")));
+    engine_.load(windowUrl);
     const auto roots = engine_.rootObjects();
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!window_)

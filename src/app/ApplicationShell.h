@@ -1,11 +1,13 @@
 #pragma once
 
+#include "MidiBackendFactory.h"
 #include "PreferenceStore.h"
 #include "QtScheduler.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <memory>
@@ -36,12 +38,17 @@ private:
     void placeWindow(QQuickWindow& window);
 
     // Declared in the order they depend on each other; destroyed in reverse,
-    // the window first.
+    // the window first. The MIDI client starts opening before anything else
+    // is made; the controller takes it.
+    MidiBackendFactory::Opening midi_;
     PreferenceStore preferences_;
     QtScheduler scheduler_;
     std::unique_ptr<PerformanceController> controller_;
     std::unique_ptr<WindowModels> models_;
     QQmlApplicationEngine engine_;
+    // Main.qml, compiled while the MIDI client opens; the engine's load() in
+    // launch() finds it compiled.
+    QQmlComponent windowCompilation_{&engine_};
     std::unique_ptr<PresetFileDialogs> dialogs_;
     QPointer<QQuickWindow> window_;
 };

@@ -3,6 +3,8 @@
 #include "IconImageProvider.h"
 #include "ShadowImageProvider.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 namespace WindowResources {
@@ -13,6 +15,13 @@ void install(QQmlEngine& engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QStringLiteral("icons"), new IconImageProvider);
     engine.addImageProvider(QStringLiteral("shadow"), new ShadowImageProvider);
+}
+
+// Qt's font database is shared by all threads; the first metrics of the
+// window's font fill it and the font fallbacks.
+std::jthread loadFonts()
+{
+    return std::jthread([] { QFontMetricsF(QGuiApplication::font()).height(); });
 }
 
 } // namespace WindowResources

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 class QQmlEngine;
 
 // What every engine that shows TAVRO's QML needs: the import path of the
@@ -7,5 +9,8 @@ class QQmlEngine;
 namespace WindowResources {
 
 void install(QQmlEngine& engine);
+// Reads the font configuration and the installed fonts, which the first
+// text of a window otherwise waits for, on the returned thread.
+std::jthread loadFonts();
 
 } // namespace WindowResources

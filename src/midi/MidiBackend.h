@@ -9,6 +9,13 @@
 #include <span>
 #include <string>
 
+// The name of a client on the MIDI system and those of its two ports.
+struct MidiClientNames {
+    std::string client;
+    std::string outputPort;
+    std::string virtualSource;
+};
+
 // What the output manager needs from a MIDI system: a named client with an
 // output port towards one chosen destination and a virtual source others
 // receive from, the list of destinations, change notices, and immediate

@@ -6,21 +6,34 @@
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
 
-#include <QByteArray>
 #include <QtGlobal>
 
 namespace MidiBackendFactory {
 
 std::unique_ptr<MidiBackend> create()
 {
-    const QByteArray forced = qgetenv("TAVRO_MIDI_BACKEND");
-    if (forced == "jack")
-        return std::make_unique<JackMidiBackend>();
-    if (forced == "alsa")
-        return std::make_unique<AlsaMidiBackend>();
-    if (auto jack = JackMidiBackend::openOnRunningServer(MidiOutputManager::clientName))
-        return jack;
-    if (AlsaMidiBackend::sequencerAnswers())
+    return Opening().take();
+}
+
+// The JACK backend is made here, so that its notices reach this thread; only
+// the server's work runs on the other one.
+Opening::Opening() : forced_(qgetenv("TAVRO_MIDI_BACKEND"))
+{
+    if (forced_ == "alsa")
+        return;
+    jack_ = std::make_unique<JackMidiBackend>();
+    thread_ = std::jthread([this] { jackAnswered_ = jack_->openOnRunningServer(MidiOutputManager::names); });
+}
+
+Opening::~Opening() = default;
+
+std::unique_ptr<MidiBackend> Opening::take()
+{
+    if (thread_.joinable())
+        thread_.join();
+    if (jackAnswered_ || forced_ == "jack")
+        return std::move(jack_);
+    if (forced_ == "alsa" || AlsaMidiBackend::sequencerAnswers())
         return std::make_unique<AlsaMidiBackend>();
     return std::make_unique<NullMidiBackend>();
 }

@@ -2,7 +2,12 @@
 
 #include "MidiBackend.h"
 
+#include <QByteArray>
+
 #include <memory>
+#include <thread>
+
+class JackMidiBackend;
 
 namespace MidiBackendFactory {
 
@@ -11,5 +16,26 @@ namespace MidiBackendFactory {
 // variable TAVRO_MIDI_BACKEND set to "jack" or "alsa" forces that backend.
 // Never starts a JACK server.
 std::unique_ptr<MidiBackend> create();
+
+// create() in two halves, so that the JACK server's round trips overlap the
+// caller's own work: made, it opens TAVRO's client and ports on a thread of
+// its own; take() waits for that and returns the backend create() would,
+// with everything open that JACK opened. Made and taken on the main thread.
+class Opening {
+public:
+    Opening();
+    ~Opening();
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+    std::unique_ptr<MidiBackend> take();
+
+private:
+    QByteArray forced_;
+    std::unique_ptr<JackMidiBackend> jack_;
+    bool jackAnswered_ = false;
+    // Last, so that it is joined before the rest goes.
+    std::jthread thread_;
+};
 
 } // namespace MidiBackendFactory

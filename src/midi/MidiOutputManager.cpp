@@ -96,12 +96,12 @@ void MidiOutputManager::setSelectedDestinationID(quint32 id)
 // Stops at the first step that fails; the parts opened before it stay open.
 std::optional<MidiError> MidiOutputManager::setup()
 {
-    if (auto error = backend_->openClient(clientName))
+    if (auto error = backend_->openClient(names.client))
         return error;
-    if (auto error = backend_->createOutputPort("TAVRO MIDI Out"))
+    if (auto error = backend_->createOutputPort(names.outputPort))
         return error;
     outputPortOpen_ = true;
-    if (auto error = backend_->createVirtualSource("TAVRO Out"))
+    if (auto error = backend_->createVirtualSource(names.virtualSource))
         return error;
     virtualSourceOpen_ = true;
     return std::nullopt;

@@ -29,8 +29,8 @@ class MidiOutputManager : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
 
 public:
-    // The client name TAVRO opens on the MIDI system.
-    static constexpr const char* clientName = "TAVRO";
+    // What TAVRO opens on the MIDI system.
+    static inline const MidiClientNames names{"TAVRO", "TAVRO MIDI Out", "TAVRO Out"};
 
     using PendingNoteOns = std::unordered_map<PendingNoteKey, Scheduler::TaskId>;
 

@@ -90,6 +90,7 @@ private slots:
     void releaseDuringStrumNeverSoundsTheCancelledNotes();
     void factoryChoosesTheBackend_data();
     void factoryChoosesTheBackend();
+    void backendOpenedOnItsOwnThreadServesTheManager();
 
 private:
     quint32 destinationId(const std::string& name) const;
@@ -308,6 +309,29 @@ void JackMidiOutputTest::factoryChoosesTheBackend()
     qunsetenv("TAVRO_MIDI_BACKEND");
     QCOMPARE(dynamic_cast<JackMidiBackend*>(backend.get()) != nullptr, jack);
     QCOMPARE(dynamic_cast<AlsaMidiBackend*>(backend.get()) != nullptr, !jack);
+}
+
+// The factory opens the client and its ports on a thread of its own; the
+// manager keeps them as they are, plays through them and hears JACK's
+// notices on this thread.
+void JackMidiOutputTest::backendOpenedOnItsOwnThreadServesTheManager()
+{
+    manager_.reset();
+    MidiBackendFactory::Opening opening;
+    manager_ = std::make_unique<MidiOutputManager>(opening.take(), scheduler_);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual"));
+    QVERIFY(peer_->waitForConnection("virtual", arrival));
+    manager_->send({on(60)}, 0);
+    QVERIFY(peer_->waitForMessages(1, arrival));
+
+    selectPeerPort("dest");
+    manager_->send({on(62)}, 0);
+    QVERIFY(peer_->waitForMessages(2, arrival));
+    QCOMPARE(peer_->messages(), (Messages{onAt("virtual", 60), onAt("dest", 62)}));
+
+    QVERIFY(peer_->addInput("synth"));
+    QTRY_VERIFY_WITH_TIMEOUT(destinationId(peer_->fullName("synth")) != 0, 5000);
 }
 
 QTEST_GUILESS_MAIN(JackMidiOutputTest)

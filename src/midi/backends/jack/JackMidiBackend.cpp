@@ -34,6 +34,11 @@ MidiError clientError(int code, const std::string& message)
     return {MidiErrorCode::clientFailed, code, message};
 }
 
+bool succeeded(const std::optional<MidiError>& error)
+{
+    return !error;
+}
+
 QString prettyName(const jack_port_t* port)
 {
     char* value = nullptr;
@@ -80,25 +85,40 @@ bool JackMidiBackend::serverAnswers()
     return true;
 }
 
-std::unique_ptr<JackMidiBackend> JackMidiBackend::openOnRunningServer(const std::string& clientName)
+bool JackMidiBackend::openOnRunningServer(const MidiClientNames& names)
 {
-    auto backend = std::make_unique<JackMidiBackend>();
-    jack_status_t status{};
-    backend->client_ = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
-    if (backend->client_ == nullptr)
-        return nullptr;
-    return backend;
+    if (connectToServer(names.client))
+        return false;
+    // A step that fails stays undone, and so do those after it: the output
+    // manager's own opening tries them once more and reports the failure.
+    if (succeeded(activate()) && succeeded(createOutputPort(names.outputPort)))
+        createVirtualSource(names.virtualSource);
+    return true;
 }
 
 std::optional<MidiError> JackMidiBackend::openClient(const std::string& name)
 {
-    // A client opened by openOnRunningServer is still inactive: take it.
-    if (client_ == nullptr) {
-        jack_status_t status{};
-        client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
-        if (client_ == nullptr)
-            return clientError(static_cast<int>(status), "No JACK server answers");
-    }
+    // Open already when openOnRunningServer came first.
+    if (client_ != nullptr)
+        return std::nullopt;
+    if (const auto refusal = connectToServer(name))
+        return clientError(static_cast<int>(*refusal), "No JACK server answers");
+    return activate();
+}
+
+std::optional<jack_status_t> JackMidiBackend::connectToServer(const std::string& name)
+{
+    jack_status_t status{};
+    client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
+    if (client_ == nullptr)
+        return status;
+    return std::nullopt;
+}
+
+// An open client is always an active one: one that JACK does not activate
+// is closed again.
+std::optional<MidiError> JackMidiBackend::activate()
+{
     // Whatever was sent for a server that went away stays unsent.
     ring_.clear();
     serverLost_ = false;
@@ -133,6 +153,9 @@ std::optional<MidiError> JackMidiBackend::createVirtualSource(const std::string&
 std::optional<MidiError> JackMidiBackend::registerPort(const std::string& name, std::atomic<jack_port_t*>& port,
                                                        MidiErrorCode failure)
 {
+    // Registered already when openOnRunningServer came first.
+    if (port != nullptr)
+        return std::nullopt;
     jack_port_t* const registered =
         jack_port_register(client_, name.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     // JACK gives no reason for a refusal.

@@ -16,7 +16,8 @@
 // keeps connected to the chosen destination and to nothing else.
 // Destinations are the MIDI input ports of other clients. Messages reach
 // the process callback through a lock-free ring and leave at the start of
-// the next cycle. JACK's notices reach the main thread through a pipe.
+// the next cycle. JACK's notices reach the thread that made the backend, the
+// main thread, through a pipe.
 class JackMidiBackend final : public MidiBackend {
 public:
     JackMidiBackend();
@@ -24,11 +25,15 @@ public:
 
     // Whether a JACK server is running; never starts one.
     static bool serverAnswers();
-    // A backend whose client is already open on the running server, or
-    // nothing when no server answers. Asking the server once instead of
-    // probing and then opening saves a client round trip at start-up.
-    // openClient then activates that client instead of opening another.
-    static std::unique_ptr<JackMidiBackend> openOnRunningServer(const std::string& clientName);
+    // Opens and activates the client on the running server and registers
+    // both ports, or returns false, with nothing open, when no server
+    // answers; never starts one. Asking the server once instead of probing
+    // and then opening saves a client round trip at start-up. Unlike every
+    // other call this one may run on any thread, as long as nothing else
+    // calls the backend meanwhile, so the server's round trips can overlap
+    // other work. openClient, createOutputPort and createVirtualSource then
+    // keep what is open already.
+    bool openOnRunningServer(const MidiClientNames& names);
 
     std::optional<MidiError> openClient(const std::string& name) override;
     std::optional<MidiError> createOutputPort(const std::string& name) override;
@@ -49,6 +54,9 @@ private:
     static void portConnected(jack_port_id_t a, jack_port_id_t b, int connected, void* self);
     static void propertyChanged(jack_uuid_t subject, const char* key, jack_property_change_t change, void* self);
 
+    // The server's refusal, or nothing once the client is open.
+    std::optional<jack_status_t> connectToServer(const std::string& name);
+    std::optional<MidiError> activate();
     std::optional<MidiError> registerPort(const std::string& name, std::atomic<jack_port_t*>& port,
                                           MidiErrorCode failure);
     void graphChanged() noexcept;
