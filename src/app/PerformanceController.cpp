@@ -96,6 +96,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , keyCapture_(new KeyboardEventMonitor(this))
 {
     presetList_->setPresets(std::move(startup.presets.presets));
+    preferences_.setProblemHandler([this](const QString& problem) { showPreferencesProblem(problem); });
     connectKeyCapture();
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &PerformanceController::sendShutdownPanic);
@@ -103,6 +104,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
 
 PerformanceController::~PerformanceController()
 {
+    preferences_.setProblemHandler({});
     cancelVisualHighlightTasks();
     scheduler_.cancel(secondGlobalKeyboardStart_);
 }
@@ -311,6 +313,23 @@ void PerformanceController::dismissPresetsProblem()
         return;
     presetsProblem_.clear();
     emit presetsProblemChanged();
+}
+
+void PerformanceController::showPreferencesProblem(const QString& problem)
+{
+    // The newest problem replaces one not yet dismissed: it says the most.
+    if (problem == preferencesProblem_)
+        return;
+    preferencesProblem_ = problem;
+    emit preferencesProblemChanged();
+}
+
+void PerformanceController::dismissPreferencesProblem()
+{
+    if (preferencesProblem_.isEmpty())
+        return;
+    preferencesProblem_.clear();
+    emit preferencesProblemChanged();
 }
 
 QString PerformanceController::globalPlayHotkeyCharacter() const

@@ -71,6 +71,9 @@ class PerformanceController : public QObject {
     // A problem met while reading the stored presets, for the window to show
     // once; empty when there is none or it was shown.
     Q_PROPERTY(QString presetsProblem READ presetsProblem NOTIFY presetsProblemChanged)
+    // A settings write that failed, or a settings file whose copy was kept,
+    // for the window to show once.
+    Q_PROPERTY(QString preferencesProblem READ preferencesProblem NOTIFY preferencesProblemChanged)
 
     Q_PROPERTY(QString globalPlayHotkey READ globalPlayHotkey WRITE setGlobalPlayHotkeyText NOTIFY
                    globalPlayHotkeyChanged)
@@ -132,6 +135,8 @@ public:
     Q_INVOKABLE void savePresetToFile();
     const QString& presetsProblem() const { return presetsProblem_; }
     Q_INVOKABLE void dismissPresetsProblem();
+    const QString& preferencesProblem() const { return preferencesProblem_; }
+    Q_INVOKABLE void dismissPreferencesProblem();
 
     // The Global Play hotkey.
     const QString& globalPlayHotkey() const { return hotkey_.key; }
@@ -223,6 +228,7 @@ signals:
     void stateChanged();
     void selectedPresetIDChanged();
     void presetsProblemChanged();
+    void preferencesProblemChanged();
     void globalPlayHotkeyChanged();
     void isRecordingGlobalPlayHotkeyChanged();
     void launchAtLoginEnabledChanged();
@@ -245,6 +251,7 @@ private:
     void updateKeyCapture();
     void updateGlobalKeyboardHotkey();
     void selectPreset(const std::string& id);
+    void showPreferencesProblem(const QString& problem);
     const TAVROPreset* findPreset(const std::string& id) const;
 
     // `alwaysReset` releases and rebuilds even when nothing changed, as
@@ -279,6 +286,7 @@ private:
     PresetListModel* presetList_;
     std::string selectedPresetID_;
     QString presetsProblem_;
+    QString preferencesProblem_;
     PresetFilePanels panels_;
     GlobalPlayHotkeySettings hotkey_;
     bool isRecordingGlobalPlayHotkey_ = false;

@@ -96,7 +96,7 @@ void AppPreferences::saveSelectedPresetID(PreferenceStore& store, const std::str
 
 bool AppPreferences::isTutorialCompleted(const PreferenceStore& store)
 {
-    return store.boolean(PreferenceKeys::tutorialCompleted.name);
+    return store.boolean(PreferenceKeys::tutorialCompleted.name).value_or(false);
 }
 
 void AppPreferences::markTutorialCompleted(PreferenceStore& store)

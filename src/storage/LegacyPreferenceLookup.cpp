@@ -16,8 +16,10 @@ auto firstOf(const PreferenceStore& store, std::span<const QLatin1StringView> ke
 template <typename Read, typename Write>
 auto lookUp(PreferenceStore& store, const PreferenceKey& key, Read read, Write write) -> decltype(read(store, key.name))
 {
-    if (auto value = read(store, key.name))
-        return value;
+    // A current value that does not read is not replaced by an older one: the
+    // earlier keys stand in only for a key that was never written.
+    if (store.contains(key.name))
+        return read(store, key.name);
     auto copied = [&](auto value) {
         write(store, key.name, *value);
         return value;
@@ -54,8 +56,6 @@ std::optional<bool> LegacyPreferenceLookup::storedBool(PreferenceStore& store, c
 {
     return lookUp(
         store, key,
-        [](const PreferenceStore& from, QAnyStringView name) {
-            return from.contains(name) ? std::optional(from.boolean(name)) : std::nullopt;
-        },
+        [](const PreferenceStore& from, QAnyStringView name) { return from.boolean(name); },
         [](PreferenceStore& to, QAnyStringView name, bool value) { to.setBool(name, value); });
 }

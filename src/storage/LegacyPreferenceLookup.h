@@ -13,13 +13,14 @@
 // product's stores (PreferenceKeys::earlierProductStoreNames, in order). A value
 // found under an earlier key is copied to the current key in the application's
 // store, in its own kind; earlier keys are never removed, and the current key
-// is never looked for in the earlier stores.
+// is never looked for in the earlier stores. A current key that is present but
+// holds a value of another kind reads as absent, without a look further.
 class LegacyPreferenceLookup {
 public:
     LegacyPreferenceLookup() = delete;
 
     static std::optional<QByteArray> storedData(PreferenceStore& store, const PreferenceKey& key);
     static std::optional<QString> storedString(PreferenceStore& store, const PreferenceKey& key);
-    // Any value present counts, read as a Boolean.
+    // Only a value that spells a Boolean counts.
     static std::optional<bool> storedBool(PreferenceStore& store, const PreferenceKey& key);
 };

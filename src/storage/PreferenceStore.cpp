@@ -1,22 +1,23 @@
 #include "PreferenceStore.h"
 
+#include "AtomicFile.h"
 #include "PreferenceKeys.h"
+#include "SettingsFile.h"
 
-#include <QSettings>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+Q_LOGGING_CATEGORY(lcPreferences, "tavro.storage")
 
-std::unique_ptr<QSettings> openSettings(QLatin1StringView name)
-{
-    // Opened by file rather than by organisation and application, so the
-    // folder follows XDG_CONFIG_HOME at every opening and no system-wide
-    // fall-back file mixes into the user's values.
-    return std::make_unique<QSettings>(PreferenceStore::filePath(name), QSettings::NativeFormat);
-}
+namespace {
 
 bool isTextLike(const QVariant& value)
 {
@@ -35,28 +36,57 @@ bool isTextLike(const QVariant& value)
     }
 }
 
+// The key as QSettings writes it: top-level keys live in the "General"
+// section or before any section.
+std::optional<QByteArray> valueTextInFile(const QByteArray& file, const QByteArray& key)
+{
+    bool inGeneralSection = true;
+    for (QByteArray line : file.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            inGeneralSection = trimmed == "[General]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (inGeneralSection && equals > 0 && line.first(equals).trimmed() == key)
+            return line.sliced(equals + 1);
+    }
+    return std::nullopt;
+}
+
+QString keptCopyPath(const QString& storeFile, const QByteArray& contents)
+{
+    const QByteArray digest = QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex().left(16);
+    return QFileInfo(storeFile).absolutePath() + u"/unreadable-settings-"_s + QString::fromLatin1(digest) + u".conf"_s;
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore()
-    : settings_(openSettings(PreferenceKeys::standardStoreName))
+    : PreferenceStore(filePath(PreferenceKeys::standardStoreName))
 {
 }
 
-PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings)
-    : settings_(std::move(settings))
+PreferenceStore::PreferenceStore(const QString& filePath)
+    : filePath_(filePath)
 {
+    if (auto contents = SettingsFile::read(filePath_)) {
+        values_ = std::move(contents->values);
+        openedValues_ = values_;
+        openedContents_ = std::move(contents->bytes);
+    } else {
+        isFileUnreadable_ = true;
+    }
 }
-
-PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
-PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
-PreferenceStore::~PreferenceStore() = default;
 
 std::optional<const PreferenceStore> PreferenceStore::openNamed(QLatin1StringView name)
 {
-    auto settings = openSettings(name);
-    if (settings->status() != QSettings::NoError)
+    PreferenceStore store(filePath(name));
+    if (store.isFileUnreadable_)
         return std::nullopt;
-    return PreferenceStore(std::move(settings));
+    return store;
 }
 
 QString PreferenceStore::filePath(QLatin1StringView name)
@@ -66,7 +96,7 @@ QString PreferenceStore::filePath(QLatin1StringView name)
 
 std::optional<QByteArray> PreferenceStore::data(QAnyStringView key) const
 {
-    const QVariant value = settings_->value(key);
+    const QVariant value = values_.value(key.toString());
     if (value.typeId() != QMetaType::QByteArray)
         return std::nullopt;
     return value.toByteArray();
@@ -74,7 +104,7 @@ std::optional<QByteArray> PreferenceStore::data(QAnyStringView key) const
 
 std::optional<QString> PreferenceStore::string(QAnyStringView key) const
 {
-    const QVariant value = settings_->value(key);
+    const QVariant value = values_.value(key.toString());
     if (!isTextLike(value))
         return std::nullopt;
     return value.toString();
@@ -82,33 +112,119 @@ std::optional<QString> PreferenceStore::string(QAnyStringView key) const
 
 bool PreferenceStore::contains(QAnyStringView key) const
 {
-    return settings_->contains(key);
+    return values_.contains(key.toString());
 }
 
-bool PreferenceStore::boolean(QAnyStringView key) const
+std::optional<bool> PreferenceStore::boolean(QAnyStringView key) const
 {
-    return settings_->value(key).toBool();
+    const QVariant value = values_.value(key.toString());
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const auto text = string(key);
+    if (!text)
+        return std::nullopt;
+    if (text->compare(u"true"_s, Qt::CaseInsensitive) == 0 || *text == u"1"_s)
+        return true;
+    if (text->compare(u"false"_s, Qt::CaseInsensitive) == 0 || *text == u"0"_s)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> PreferenceStore::storedText(QAnyStringView key) const
+{
+    if (!openedContents_)
+        return std::nullopt;
+    return valueTextInFile(*openedContents_, key.toString().toUtf8());
 }
 
 void PreferenceStore::setData(QAnyStringView key, const QByteArray& value)
 {
-    settings_->setValue(key, value);
-    settings_->sync();
+    setValue(key, value);
 }
 
 void PreferenceStore::setString(QAnyStringView key, const QString& value)
 {
-    settings_->setValue(key, value);
-    settings_->sync();
+    setValue(key, value);
 }
 
 void PreferenceStore::setBool(QAnyStringView key, bool value)
 {
-    settings_->setValue(key, value);
-    settings_->sync();
+    // Kept as the text the file holds, so that the value read back from the
+    // file compares equal to the one written.
+    setValue(key, value ? u"true"_s : u"false"_s);
+}
+
+void PreferenceStore::setValue(QAnyStringView key, const QVariant& value)
+{
+    values_.insert(key.toString(), value);
+    if (!keepCopyOfUnfaithfulFile())
+        return;
+    if (const auto message = SettingsFile::write(filePath_, values_)) {
+        qCWarning(lcPreferences).noquote() << "Could not save the settings in" << filePath_ << ":" << *message;
+        if (!isWriteFailing_)
+            reportProblem(u"TAVRO could not save its settings in "_s + QDir::toNativeSeparators(filePath_) + u". "_s
+                          + *message + u" Changes are kept while TAVRO runs and saved with the next change that can be."_s);
+        isWriteFailing_ = true;
+        return;
+    }
+    isWriteFailing_ = false;
+}
+
+// A file that the store's format does not give back byte for byte (text that
+// is not UTF-8, comments, lines QSettings does not understand) would lose
+// something on the first rewrite, so it is copied aside first. False when the
+// file must not be replaced, because it could not even be read.
+bool PreferenceStore::keepCopyOfUnfaithfulFile()
+{
+    if (isFileUnreadable_) {
+        if (!isWriteFailing_)
+            reportProblem(u"TAVRO could not read its settings file "_s + QDir::toNativeSeparators(filePath_)
+                          + u" and leaves it as it is; changes are kept only while TAVRO runs."_s);
+        isWriteFailing_ = true;
+        return false;
+    }
+    if (isOpenedContentsChecked_ || !openedContents_)
+        return true;
+    const auto rewritten = SettingsFile::rendered(filePath_, openedValues_);
+    if (!rewritten)
+        return true; // the write itself will fail and say so
+    isOpenedContentsChecked_ = true;
+    if (*rewritten == *openedContents_) {
+        openedValues_.clear();
+        return true;
+    }
+    const QString copy = keptCopyPath(filePath_, *openedContents_);
+    if (QFileInfo::exists(copy))
+        return true;
+    if (const auto message = AtomicFile::write(copy, *openedContents_)) {
+        isOpenedContentsChecked_ = false;
+        qCWarning(lcPreferences).noquote() << "Could not keep a copy of" << filePath_ << ":" << *message;
+        return false;
+    }
+    openedValues_.clear();
+    reportProblem(u"TAVRO's settings file held text it could not read exactly. A copy was kept in "_s
+                  + QDir::toNativeSeparators(copy) + u'.');
+    return true;
+}
+
+void PreferenceStore::setProblemHandler(ProblemHandler handler)
+{
+    problemHandler_ = std::move(handler);
+    if (!problemHandler_)
+        return;
+    for (const QString& problem : std::exchange(pendingProblems_, {}))
+        problemHandler_(problem);
+}
+
+void PreferenceStore::reportProblem(const QString& message)
+{
+    if (problemHandler_)
+        problemHandler_(message);
+    else
+        pendingProblems_.push_back(message);
 }
 
 QString PreferenceStore::fileName() const
 {
-    return settings_->fileName();
+    return filePath_;
 }

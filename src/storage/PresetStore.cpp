@@ -48,14 +48,28 @@ std::optional<QString> keepUnreadableCopy(const PreferenceStore& store, const QB
     return u"Some saved presets could not be read. A copy was kept in "_s + QDir::toNativeSeparators(path) + u'.';
 }
 
+// The value as the file holds it, so the copy is byte for byte what the user
+// had; a value written in this run has no line yet and is kept as its text.
+QByteArray storedValueText(const PreferenceStore& store, QLatin1StringView key)
+{
+    if (auto text = store.storedText(key))
+        return *text;
+    return store.string(key).value_or(QString()).toUtf8();
+}
+
 } // namespace
 
 PresetLoadResult PresetStore::load(PreferenceStore& store)
 {
     PresetLoadResult result{{TAVROPreset::defaultPreset()}, std::nullopt};
     const auto data = LegacyPreferenceLookup::storedData(store, PreferenceKeys::customPresets);
-    if (!data)
+    if (!data) {
+        // Present but of another kind (text, a number, a cut or broken value):
+        // as unreadable as bad JSON, and as much the user's.
+        if (store.contains(PreferenceKeys::customPresets.name))
+            result.problem = keepUnreadableCopy(store, storedValueText(store, PreferenceKeys::customPresets.name));
         return result;
+    }
     const auto decoded = TAVROPresetCoding::decodeList(parsed(*data));
     if (!decoded) {
         result.problem = keepUnreadableCopy(store, *data);

@@ -2,6 +2,7 @@
 #include "ControllerFixture.h"
 #include "LoginItemController.h"
 #include "PresetStore.h"
+#include "SmallFilesystem.h"
 #include "backends/null/NullMidiBackend.h"
 
 #include <QDir>
@@ -292,6 +293,28 @@ TEST_F(Controller, SavingAPresetFileReplacesTheSameNameOnly)
     EXPECT_EQ(controller().selectedPresetID(), selectedBefore);
     // The list survives a restart.
     EXPECT_EQ(PresetStore::load(preferences()).presets, before);
+}
+
+TEST_F(Controller, SavingOverAPresetFileThatCannotBeWrittenWholeBeepsAndKeepsIt)
+{
+    const QString path = folders().home() + "/Mine.tvp";
+    int beeps = 0;
+    controller().setPresetFilePanels({[&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }});
+    controller().savePresetToFile();
+    const QByteArray saved = TemporaryUserFolders::readFile(path);
+    const auto presets = controller().presetList();
+    const QString selected = controller().selectedPresetID();
+
+    controller().setVelocity(77);
+    {
+        // The file's first bytes fit, its end does not: the write is cut.
+        const FileSizeLimit limit(saved.size() / 2);
+        controller().savePresetToFile();
+    }
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(TemporaryUserFolders::readFile(path), saved);
+    EXPECT_EQ(controller().presetList(), presets);
+    EXPECT_EQ(controller().selectedPresetID(), selected);
 }
 
 TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)

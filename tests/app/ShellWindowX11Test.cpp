@@ -3,11 +3,14 @@
 #include "PreferenceKeys.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
+#include "SmallFilesystem.h"
 #include "WindowManagerHints.h"
 
 #include <QTest>
 
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 enum class LastMinimisedStart { earlierBoot, thisBoot };
 
@@ -48,25 +51,30 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"launch_at_login_off", false, LastMinimisedStart::earlierBoot, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class PresetsProblemNotice : public ShellFixture {
+class ProblemNotice : public ShellFixture {
 protected:
     std::vector<QuickDialog> notices() { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); }
+
+    // Qt opens the notice once the window has handled its showing.
+    void expectOneNoticeClosedWithOK(const QString& text)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !notices().empty(); }));
+        const auto shown = notices();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].value("text").toString(), text);
+        ASSERT_TRUE(shown[0].clickButton(u"OK"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return notices().empty(); }));
+    }
 };
 
-TEST_F(PresetsProblemNotice, TellsOnceThatTheStoredPresetsCouldNotBeRead)
+TEST_F(ProblemNotice, TellsOnceThatTheStoredPresetsCouldNotBeRead)
 {
     storedPreferences().setData(PreferenceKeys::customPresets.name, R"([{"id": 1}])");
     ASSERT_TRUE(start());
     const QString problem = shell().controller().presetsProblem();
     ASSERT_TRUE(problem.startsWith("Some saved presets could not be read.")) << problem.toStdString();
 
-    // Qt opens it once the window has handled its showing.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !notices().empty(); }));
-    const auto shown = notices();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].value("text").toString(), problem);
-    ASSERT_TRUE(shown[0].clickButton(u"OK"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return notices().empty(); }));
+    expectOneNoticeClosedWithOK(problem);
     EXPECT_TRUE(shell().controller().presetsProblem().isEmpty());
 
     // The list is still unreadable, but its copy was kept at the first start.
@@ -75,6 +83,22 @@ TEST_F(PresetsProblemNotice, TellsOnceThatTheStoredPresetsCouldNotBeRead)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     ASSERT_TRUE(QuickDialog::waitForFrame(window()));
     EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(ProblemNotice, TellsOnceThatTheSettingsCouldNotBeSaved)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    {
+        // Smaller than any settings file, so every write fails.
+        const FileSizeLimit limit(16);
+        shell().controller().setGlobalPlayHotkey(u"k"_s, 40, {});
+        shell().controller().setGlobalPlayHotkey(u"j"_s, 38, {});
+    }
+    const QString problem = shell().controller().preferencesProblem();
+    ASSERT_TRUE(problem.startsWith("TAVRO could not save its settings in ")) << problem.toStdString();
+    expectOneNoticeClosedWithOK(problem);
+    EXPECT_TRUE(shell().controller().preferencesProblem().isEmpty());
 }
 
 } // namespace

@@ -187,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  false},
                     MinimiseCase{"FirstStartOfTheBoot", {{standard, launch, true}}, RecordedBoot::none, {}, true},
+                    // Neither read as on nor passed over for an earlier key's value.
+                    MinimiseCase{"NotABoolean",
+                                 {{standard, launch, u"maybe"_s}, {standard, "Marlune.LaunchAtLogin.v1"_L1, true}},
+                                 RecordedBoot::none,
+                                 {},
+                                 false},
                     MinimiseCase{"OnUnderAnEarlierKey",
                                  {{PreferenceKeys::earlierProductStoreNames[0], "Sovanto.LaunchAtLogin.v1"_L1, true}},
                                  RecordedBoot::none,

@@ -138,6 +138,58 @@ TEST_F(PresetStoreTest, EachDistinctUnreadableListIsKept)
     EXPECT_EQ(unreadableCopies().size(), 3);
 }
 
+struct UndecodableValueCase {
+    const char* name;
+    // The list's line as the file holds it.
+    QByteArray line;
+};
+
+class UndecodableListValue : public testing::TestWithParam<UndecodableValueCase> {
+protected:
+    TemporaryUserFolders folders;
+};
+
+// Whatever kind of value the list's key holds, one that does not decode is
+// copied byte for byte before anything can replace it.
+TEST_P(UndecodableListValue, IsKeptAndReportedOnce)
+{
+    const QString settings = PreferenceStore::filePath(PreferenceKeys::standardStoreName);
+    TemporaryUserFolders::writeFile(settings, "[General]\n" + QByteArray(currentKey.data()) + '=' + GetParam().line);
+    PreferenceStore store;
+
+    const PresetLoadResult loaded = PresetStore::load(store);
+    EXPECT_EQ(loaded.presets, std::vector<TAVROPreset>{TAVROPreset::defaultPreset()});
+    ASSERT_TRUE(loaded.problem.has_value());
+    const QStringList copies = QDir(folders.config() + u"/TAVRO"_s).entryList({u"unreadable-presets-*"_s});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(TemporaryUserFolders::readFile(folders.config() + u"/TAVRO/"_s + copies.front()), GetParam().line);
+    EXPECT_FALSE(PresetStore::load(store).problem.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UndecodableListValue,
+    testing::Values(UndecodableValueCase{"Text", R"([{"id": "A", "name": "Mine"}])"},
+                    UndecodableValueCase{"Integer", "42"},
+                    UndecodableValueCase{"BrokenQtValue", R"(@Variant(\0\0\0\x7f\0\0\0\x10QBrokenType))"},
+                    UndecodableValueCase{"CutInTheMiddleOfItsLine",
+                                         R"(@ByteArray([{\"id\":\"A\",\"name\":\"Mi)"}),
+    [](const testing::TestParamInfo<UndecodableValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PresetStoreTest, AnUnreadableCurrentListIsNotReplacedByAnEarlierReleasesList)
+{
+    const QByteArray earlier = listOf({custom("E", "Earlier")});
+    storeList("Marlune.CustomPresets.v1"_L1, earlier);
+    // A list cut in the middle of its line reads back as text.
+    TemporaryUserFolders::storeValue(PreferenceKeys::standardStoreName, currentKey, u"@ByteArray([{"_s);
+    PreferenceStore store;
+
+    const PresetLoadResult loaded = PresetStore::load(store);
+    EXPECT_EQ(loaded.presets, std::vector<TAVROPreset>{TAVROPreset::defaultPreset()});
+    EXPECT_TRUE(loaded.problem.has_value());
+    EXPECT_EQ(store.string(currentKey), u"@ByteArray([{"_s);
+    EXPECT_EQ(store.data("Marlune.CustomPresets.v1"_L1), earlier);
+}
+
 TEST_F(PresetStoreTest, SaveStoresOnlyTheCustomPresetsInOrderOnOneLine)
 {
     PreferenceStore store;

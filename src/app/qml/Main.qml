@@ -85,9 +85,21 @@ Window {
 
     Loader {
         active: window.hasAppeared && window.controller.presetsProblem.length > 0
-        sourceComponent: PresetsProblemNotice {
-            controller: window.controller
+        sourceComponent: ProblemNotice {
+            text: window.controller.presetsProblem
             parentWindow: window
+            onDismissed: window.controller.dismissPresetsProblem()
+        }
+    }
+
+    // After the presets notice, so that two problems are told one at a time.
+    Loader {
+        active: window.hasAppeared && window.controller.presetsProblem.length === 0
+                && window.controller.preferencesProblem.length > 0
+        sourceComponent: ProblemNotice {
+            text: window.controller.preferencesProblem
+            parentWindow: window
+            onDismissed: window.controller.dismissPreferencesProblem()
         }
     }
 
