@@ -345,14 +345,14 @@ TEST_F(Controller, OpeningWhatCannotBeReadBeepsAndChangesNothing)
 
 TEST_F(Controller, TheSavePanelOffersThePresetNameAsOneFileName)
 {
-    std::optional<QString> offered;
+    std::string offered;
     controller().setPresetFilePanels({[&](const PresetFilePanel& panel) {
-                                          offered = panel.suggestedFileName;
+                                          offered = panel.suggestedFileName.toStdString();
                                           return std::optional<QString>();
                                       },
                                       {}});
     // A name with nothing left in it is offered as a new preset would be.
-    const std::vector<std::pair<std::string, QString>> table{
+    const std::vector<std::pair<std::string, std::string>> table{
         {"Mine", "Mine.tvp"}, {"../../../evil", "evil.tvp"}, {"/..", "Preset 4.tvp"}};
     for (const auto& [name, fileName] : table) {
         const TAVROPreset preset{name, name, TAVROPreset::defaultPreset().state, false};

@@ -230,28 +230,28 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BadPresetFile, testing::ValuesIn(fixtures("ba
 
 struct FileNameCase {
     std::string presetName;
-    QString fileBaseName;
+    std::string fileBaseName;
 };
 
 class PresetFileName : public testing::TestWithParam<FileNameCase> { };
 
 TEST_P(PresetFileName, IsOneNameInsideTheFolder)
 {
-    EXPECT_EQ(PresetStore::fileBaseName(GetParam().presetName), GetParam().fileBaseName);
+    EXPECT_EQ(PresetStore::fileBaseName(GetParam().presetName).toStdString(), GetParam().fileBaseName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PresetFileName,
-    testing::Values(FileNameCase{"Warm Pad", u"Warm Pad"_s}, FileNameCase{"Pad v1.2 ", u"Pad v1.2 "_s},
-                    FileNameCase{"Flöte 🎹", u"Flöte 🎹"_s}, FileNameCase{"../../../evil", u"evil"_s},
-                    FileNameCase{"/etc/passwd", u"etc-passwd"_s}, FileNameCase{"AC/DC", u"AC-DC"_s},
-                    FileNameCase{"a/./b//c/", u"a-b-c"_s}, FileNameCase{"..\\..\\evil", u"evil"_s},
-                    FileNameCase{".hidden", u"hidden"_s}, FileNameCase{". ..hidden", u"hidden"_s},
-                    FileNameCase{"...", u""_s}, FileNameCase{"/", u""_s},
-                    FileNameCase{"Line\nbreak\ttab", u"Linebreaktab"_s},
-                    FileNameCase{"\x1b[31mred\x7f", u"[31mred"_s},
-                    FileNameCase{std::string("nul\0.", 5) + "/..", u"nul."_s},
-                    FileNameCase{"c1\u0085\u009b", u"c1"_s}, FileNameCase{"\n.hidden", u"hidden"_s}));
+    testing::Values(FileNameCase{"Warm Pad", "Warm Pad"}, FileNameCase{"Pad v1.2 ", "Pad v1.2 "},
+                    FileNameCase{"Flöte 🎹", "Flöte 🎹"}, FileNameCase{"../../../evil", "evil"},
+                    FileNameCase{"/etc/passwd", "etc-passwd"}, FileNameCase{"AC/DC", "AC-DC"},
+                    FileNameCase{"a/./b//c/", "a-b-c"}, FileNameCase{"..\\..\\evil", "evil"},
+                    FileNameCase{".hidden", "hidden"}, FileNameCase{". ..hidden", "hidden"},
+                    FileNameCase{"...", ""}, FileNameCase{"/", ""},
+                    FileNameCase{"Line\nbreak\ttab", "Linebreaktab"},
+                    FileNameCase{"\x1b[31mred\x7f", "[31mred"},
+                    FileNameCase{std::string("nul\0.", 5) + "/..", "nul."},
+                    FileNameCase{"c1\u0085\u009b", "c1"}, FileNameCase{"\n.hidden", "hidden"}));
 
 TEST(PresetFileType, IsTheOneThePackageDeclares)
 {
