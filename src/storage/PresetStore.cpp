@@ -59,6 +59,11 @@ struct FileContents {
     std::optional<PresetFileError> error;
 };
 
+FileContents refused(PresetFileError::Code code, const QString& message)
+{
+    return {{}, PresetFileError{code, message}};
+}
+
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -70,29 +75,30 @@ QString systemError()
 // was checked, not what its name points to a moment later.
 FileContents readPresetFileContents(const QString& filePath)
 {
+    using Code = PresetFileError::Code;
     const int descriptor
         = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor == -1)
-        return {{}, PresetFileError{PresetFileError::Code::cannotRead, systemError()}};
+        return refused(Code::cannotRead, systemError());
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return {{}, PresetFileError{PresetFileError::Code::cannotRead, file.errorString()}};
+        return refused(Code::cannotRead, file.errorString());
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
-        return {{}, PresetFileError{PresetFileError::Code::cannotRead, systemError()}};
+        return refused(Code::cannotRead, systemError());
     if (!S_ISREG(status.st_mode))
-        return {{}, PresetFileError{PresetFileError::Code::notAFile, u"The preset is not a regular file."_s}};
-    const PresetFileError tooLarge{PresetFileError::Code::tooLarge, u"The file is larger than any preset."_s};
+        return refused(Code::notAFile, u"The preset is not a regular file."_s);
+    const QString tooLarge = u"The file is larger than any preset."_s;
     if (status.st_size > PresetStore::maximumFileSize)
-        return {{}, tooLarge};
+        return refused(Code::tooLarge, tooLarge);
     // One byte more than allowed tells a file that has grown since.
     QByteArray bytes = file.read(PresetStore::maximumFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return {{}, PresetFileError{PresetFileError::Code::cannotRead, file.errorString()}};
+        return refused(Code::cannotRead, file.errorString());
     if (bytes.size() > PresetStore::maximumFileSize)
-        return {{}, tooLarge};
+        return refused(Code::tooLarge, tooLarge);
     return {std::move(bytes), std::nullopt};
 }
 

@@ -163,7 +163,8 @@ TEST_P(PresetFileAtPath, LoadsOnlyWhenItLeadsToARegularFileOfPresetSize)
 INSTANTIATE_TEST_SUITE_P(
     Table, PresetFileAtPath,
     testing::Values(
-        FileAtPathCase{"link_to_a_pipe", [](const QString& path, const QString& folder) { link(path, folder + u"/pipe"_s); },
+        FileAtPathCase{"link_to_a_pipe",
+                       [](const QString& path, const QString& folder) { link(path, folder + u"/pipe"_s); },
                        PresetFileError::Code::notAFile},
         FileAtPathCase{"link_to_dev_zero", [](const QString& path, const QString&) { link(path, u"/dev/zero"_s); },
                        PresetFileError::Code::notAFile},
@@ -176,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        PresetFileError::Code::tooLarge},
         FileAtPathCase{"at_the_bound",
-                       [](const QString& path, const QString&) { writePresetOfSize(path, PresetStore::maximumFileSize); },
+                       [](const QString& path, const QString&) {
+                           writePresetOfSize(path, PresetStore::maximumFileSize);
+                       },
                        std::nullopt},
         FileAtPathCase{"link_to_a_preset",
                        [](const QString& path, const QString& folder) { link(path, folder + u"/preset.tvp"_s); },
