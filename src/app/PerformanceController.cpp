@@ -264,6 +264,14 @@ std::string PerformanceController::currentPresetNameForSaving() const
     return PresetStore::nextPresetName(presetList());
 }
 
+QString PerformanceController::presetFileNameForSaving() const
+{
+    QString name = PresetStore::fileBaseName(currentPresetNameForSaving());
+    if (name.isEmpty())
+        name = QString::fromStdString(PresetStore::nextPresetName(presetList()));
+    return name + QLatin1Char('.') + PresetStore::fileType().suffix;
+}
+
 void PerformanceController::openPresetFromFile()
 {
     if (!panels_.choosePath)
@@ -274,8 +282,14 @@ void PerformanceController::openPresetFromFile()
     if (!path)
         return;
     const auto read = PresetStore::read(*path);
-    if (!read.preset)
+    if (!read.preset) {
+        // A file that is no preset is ignored quietly; one that could not be
+        // read at all, such as a pipe or a device chosen by mistake, is
+        // answered as a failed save is.
+        if (read.error->code != PresetFileError::Code::notAPreset && panels_.beep)
+            panels_.beep();
         return;
+    }
     applyState(read.preset->state);
     upsertPreset(*read.preset);
     // Choosing the preset stores the selection and releases what sounds.
@@ -289,11 +303,9 @@ void PerformanceController::savePresetToFile()
 {
     if (!panels_.choosePath)
         return;
-    const QString name = QString::fromStdString(currentPresetNameForSaving());
     const auto path = panels_.choosePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"),
                                           QStringLiteral("Save"), PresetStore::defaultPresetDirectory(),
-                                          PresetStore::fileType().nameFilter,
-                                          name + QLatin1Char('.') + PresetStore::fileType().suffix});
+                                          PresetStore::fileType().nameFilter, presetFileNameForSaving()});
     if (!path)
         return;
     const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),

@@ -130,6 +130,9 @@ public:
     void loadSelectedPreset();
     void upsertPreset(const TAVROPreset& preset);
     std::string currentPresetNameForSaving() const;
+    // What the save panel offers: that name as one file name with the
+    // preset suffix, so that no name can choose another folder.
+    QString presetFileNameForSaving() const;
     void setPresetFilePanels(PresetFilePanels panels) { panels_ = std::move(panels); }
     Q_INVOKABLE void openPresetFromFile();
     Q_INVOKABLE void savePresetToFile();

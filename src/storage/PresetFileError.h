@@ -9,6 +9,10 @@ struct PresetFileError {
         cannotEncode,
         cannotWrite,
         cannotRead,
+        // Such as a folder, a device or a pipe.
+        notAFile,
+        // Larger than any preset could be.
+        tooLarge,
         // The file is not JSON, or not one complete preset.
         notAPreset,
     };

@@ -14,7 +14,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,6 +61,54 @@ QByteArray storedValueText(const PreferenceStore& store, QLatin1StringView key)
     if (auto text = store.storedText(key))
         return *text;
     return store.string(key).value_or(QString()).toUtf8();
+}
+
+struct FileContents {
+    QByteArray bytes;
+    std::optional<PresetFileError> error;
+};
+
+FileContents refused(PresetFileError::Code code, const QString& message)
+{
+    return {{}, PresetFileError{code, message}};
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The whole of a regular file of at most the size a preset can have. The
+// file is opened without waiting, so that a pipe with no writer cannot hold
+// the window up, and checked once open, so that what is read is the file that
+// was checked, not what its name points to a moment later.
+FileContents readPresetFileContents(const QString& filePath)
+{
+    using Code = PresetFileError::Code;
+    const int descriptor
+        = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor == -1)
+        return refused(Code::cannotRead, systemError());
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return refused(Code::cannotRead, file.errorString());
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return refused(Code::cannotRead, systemError());
+    if (!S_ISREG(status.st_mode))
+        return refused(Code::notAFile, u"The preset is not a regular file."_s);
+    const QString tooLarge = u"The file is larger than any preset."_s;
+    if (status.st_size > PresetStore::maximumFileSize)
+        return refused(Code::tooLarge, tooLarge);
+    // One byte more than allowed tells a file that has grown since.
+    QByteArray bytes = file.read(PresetStore::maximumFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(Code::cannotRead, file.errorString());
+    if (bytes.size() > PresetStore::maximumFileSize)
+        return refused(Code::tooLarge, tooLarge);
+    return {std::move(bytes), std::nullopt};
 }
 
 } // namespace
@@ -102,10 +156,10 @@ std::optional<PresetFileError> PresetStore::write(const TAVROPreset& preset, con
 
 PresetFileReadResult PresetStore::read(const QString& filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, PresetFileError{PresetFileError::Code::cannotRead, file.errorString()}};
-    const json contents = parsed(file.readAll());
+    const FileContents file = readPresetFileContents(filePath);
+    if (file.error)
+        return {std::nullopt, file.error};
+    const json contents = parsed(file.bytes);
     if (contents.is_discarded())
         return {std::nullopt, PresetFileError{PresetFileError::Code::notAPreset, u"The file is not JSON."_s}};
     auto decoded = TAVROPresetCoding::decode(contents);
@@ -128,6 +182,21 @@ std::string PresetStore::nextPresetName(const std::vector<TAVROPreset>& presets)
     while (names.contains(candidate))
         candidate = "Preset " + std::to_string(++number);
     return candidate;
+}
+
+QString PresetStore::fileBaseName(const std::string& presetName)
+{
+    QString name = QString::fromStdString(presetName);
+    name.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+    // "AC/DC" keeps its parts; "." and ".." name no part of a preset. The
+    // backslash separates folders on other systems.
+    QStringList parts = name.replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    parts.removeIf([](const QString& part) { return part.count(u'.') == part.size(); });
+    name = parts.join(u'-');
+    // Removed together, so that a dot behind a space cannot come first again.
+    const auto visible = std::ranges::find_if_not(
+        name, [](QChar character) { return character == u'.' || character.isSpace(); });
+    return name.sliced(visible - name.begin());
 }
 
 QString PresetStore::defaultPresetDirectory()

@@ -55,7 +55,17 @@ public:
     // Writes the preset as it is, atomically.
     static std::optional<PresetFileError> write(const TAVROPreset& preset, const QString& filePath);
     // A preset read from a file is always custom, whatever the file says.
+    // Only a regular file (or a link to one) of at most `maximumFileSize`
+    // bytes is read; a pipe, a device or a folder is refused without waiting.
     static PresetFileReadResult read(const QString& filePath);
+    // Far above any real preset, which takes well under a kilobyte.
+    static constexpr qint64 maximumFileSize = qint64(1) << 20;
+
+    // The preset's name as one file name inside the folder it is saved in:
+    // without folder separators, control characters or a leading dot, which
+    // would hide the file or step out of the folder. Empty when nothing of
+    // the name is left.
+    static QString fileBaseName(const std::string& presetName);
 
     // "Preset n": n one more than the number of custom presets, raised until
     // no preset of the list has that name.

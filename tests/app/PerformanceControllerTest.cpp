@@ -346,6 +346,46 @@ TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)
     EXPECT_EQ(controller().state().rootSemitone, 7);
 }
 
+TEST_F(Controller, OpeningWhatCannotBeReadBeepsAndChangesNothing)
+{
+    const QString notJson = folders().home() + "/Broken.tvp";
+    TemporaryUserFolders::writeFile(notJson, "{ not json");
+    const QString missing = folders().home() + "/Missing.tvp";
+    // Read, but no preset: ignored without a sound. Not read at all: the
+    // same alert as a failed save.
+    const std::vector<std::pair<QString, int>> table{
+        {notJson, 0}, {missing, 1}, {folders().home(), 1}, {"/dev/zero", 1}};
+    for (const auto& [path, expectedBeeps] : table) {
+        int beeps = 0;
+        controller().setPresetFilePanels(
+            {[&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }});
+        controller().openPresetFromFile();
+        EXPECT_EQ(beeps, expectedBeeps) << path.toStdString();
+        EXPECT_EQ(controller().presetList().size(), 1u);
+        EXPECT_EQ(controller().selectedPresetID(), "default");
+    }
+}
+
+TEST_F(Controller, TheSavePanelOffersThePresetNameAsOneFileName)
+{
+    std::string offered;
+    controller().setPresetFilePanels({[&](const PresetFilePanel& panel) {
+                                          offered = panel.suggestedFileName.toStdString();
+                                          return std::optional<QString>();
+                                      },
+                                      {}});
+    // A name with nothing left in it is offered as a new preset would be.
+    const std::vector<std::pair<std::string, std::string>> table{
+        {"Mine", "Mine.tvp"}, {"../../../evil", "evil.tvp"}, {"/..", "Preset 4.tvp"}};
+    for (const auto& [name, fileName] : table) {
+        const TAVROPreset preset{name, name, TAVROPreset::defaultPreset().state, false};
+        controller().upsertPreset(preset);
+        controller().setSelectedPresetID(QString::fromStdString(preset.id));
+        controller().savePresetToFile();
+        EXPECT_EQ(offered, fileName) << name;
+    }
+}
+
 TEST_F(Controller, HotkeyTextIsNormalised)
 {
     controller().setGlobalPlayHotkeyText("Q ");

@@ -1,11 +1,14 @@
+#include "NamedPipe.h"
 #include "PerformanceController.h"
 #include "PresetFileDialogs.h"
 #include "PresetStore.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
 #include "WindowResources.h"
+#include "XBellListener.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -157,6 +161,62 @@ TEST_F(PresetDialogs, SavingWritesTheTypedNameAsAPresetFile)
     ASSERT_TRUE(saved.preset);
     EXPECT_EQ(saved.preset->name, "Chosen");
 }
+
+// A preset name that is a path, as a preset loaded from someone else's file
+// may have, is offered as one file name in the presets folder.
+TEST_F(PresetDialogs, SavingAPresetNamedAsAPathStaysInThePresetFolder)
+{
+    const TAVROPreset stray{"E1", "../../../evil", mine.state, false};
+    shell().controller().upsertPreset(stray);
+    shell().controller().setSelectedPresetID(u"E1"_s);
+    const bool answered = answerFileDialog(&PerformanceController::savePresetToFile, [](const QuickDialog& dialog) {
+        EXPECT_EQ(dialog.value("currentFolder").toUrl(), QUrl::fromLocalFile(folder()));
+        const QQuickItem* nameField = dialog.find(u"fileNameTextField");
+        EXPECT_EQ(nameField ? nameField->property("text").toString() : QString(), u"evil.tvp"_s);
+        return dialog.clickButton(u"Save");
+    });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(filesInFolder(), (QStringList{u"Mine.tvp"_s, u"evil.tvp"_s, u"notes.txt"_s}));
+    EXPECT_FALSE(QFileInfo::exists(folder() + u"/../../../evil.tvp"_s));
+}
+
+struct UnreadableCase {
+    const char* name;
+    // What the chosen preset file links to, in the presets folder.
+    QString linkTarget;
+};
+
+// A preset file that leads to a pipe nobody writes to or to an endless
+// device: loading it answers at once with the alert and changes nothing.
+class UnreadablePresetFile : public PresetDialogs, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
+{
+    const NamedPipe pipe(folder() + u"/pipe"_s, std::chrono::seconds(20));
+    std::filesystem::create_symlink(QDir(folder()).absoluteFilePath(GetParam().linkTarget).toStdString(),
+                                    (folder() + u"/Hostile.tvp"_s).toStdString());
+    const auto presetsBefore = shell().controller().presetList();
+    const QString selectedBefore = shell().controller().selectedPresetID();
+    XBellListener bell;
+
+    const bool answered = answerFileDialog(&PerformanceController::openPresetFromFile, [](const QuickDialog& dialog) {
+        const QStringList presetFiles{u"Hostile.tvp"_s, u"Mine.tvp"_s};
+        const auto entries = listing(dialog, presetFiles);
+        if (namesOf(entries) != presetFiles)
+            return false;
+        dialog.click(*entries.first());
+        return dialog.clickButton(u"Load");
+    });
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(pipe.readerWaited()) << "the load waited for a writer";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsHeard() == 1; })) << bell.bellsHeard() << " bells";
+    EXPECT_EQ(shell().controller().presetList(), presetsBefore);
+    EXPECT_EQ(shell().controller().selectedPresetID(), selectedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadablePresetFile,
+                         testing::Values(UnreadableCase{"pipe", u"pipe"_s}, UnreadableCase{"dev_zero", u"/dev/zero"_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Qt draws its own dialogs only in a Qt Quick window; one that cannot be
 // shown, over another window or without a module it needs, answers as

@@ -1,3 +1,4 @@
+#include "NamedPipe.h"
 #include "PresetStore.h"
 #include "TemporaryUserFolders.h"
 #include "UnwritableFolder.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -107,6 +109,87 @@ TEST_F(PresetFile, ThatIsMissingCannotBeRead)
     EXPECT_EQ(result.error->code, PresetFileError::Code::cannotRead);
 }
 
+// What a preset file's path can lead to besides a preset. Links, pipes and
+// devices cannot be checked in, so each case makes its own in a fresh folder
+// that holds a pipe nobody writes to, a folder and a preset.
+struct FileAtPathCase {
+    const char* name;
+    std::function<void(const QString& path, const QString& folder)> make;
+    // Nothing when the file loads.
+    std::optional<PresetFileError::Code> refusal;
+};
+
+void link(const QString& path, const QString& target)
+{
+    std::filesystem::create_symlink(target.toStdString(), path.toStdString());
+}
+
+// The sample preset, padded with white space to `size` bytes: still a preset
+// to a JSON reader.
+void writePresetOfSize(const QString& path, qint64 size)
+{
+    ASSERT_EQ(PresetStore::write(sample(), path), std::nullopt);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    const QByteArray padding(size - file.size(), ' ');
+    ASSERT_EQ(file.write(padding), padding.size());
+}
+
+class PresetFileAtPath : public testing::TestWithParam<FileAtPathCase> {
+protected:
+    TemporaryUserFolders folders;
+    QString folder = folders.root();
+    NamedPipe pipe{folder + u"/pipe"_s, std::chrono::seconds(20)};
+};
+
+TEST_P(PresetFileAtPath, LoadsOnlyWhenItLeadsToARegularFileOfPresetSize)
+{
+    ASSERT_TRUE(QDir(folder).mkdir(u"folder"_s));
+    ASSERT_EQ(PresetStore::write(sample(), folder + u"/preset.tvp"_s), std::nullopt);
+    const QString path = folder + u"/chosen.tvp"_s;
+    GetParam().make(path, folder);
+
+    const PresetFileReadResult result = PresetStore::read(path);
+    EXPECT_FALSE(pipe.readerWaited()) << "the read waited for a writer";
+    if (!GetParam().refusal) {
+        EXPECT_EQ(result, (PresetFileReadResult{sample(), std::nullopt}));
+        return;
+    }
+    EXPECT_FALSE(result.preset.has_value());
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(result.error->code, *GetParam().refusal) << result.error->message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PresetFileAtPath,
+    testing::Values(
+        FileAtPathCase{"link_to_a_pipe",
+                       [](const QString& path, const QString& folder) { link(path, folder + u"/pipe"_s); },
+                       PresetFileError::Code::notAFile},
+        FileAtPathCase{"link_to_dev_zero", [](const QString& path, const QString&) { link(path, u"/dev/zero"_s); },
+                       PresetFileError::Code::notAFile},
+        FileAtPathCase{"link_to_a_folder",
+                       [](const QString& path, const QString& folder) { link(path, folder + u"/folder"_s); },
+                       PresetFileError::Code::notAFile},
+        FileAtPathCase{"one_byte_over_the_bound",
+                       [](const QString& path, const QString&) {
+                           writePresetOfSize(path, PresetStore::maximumFileSize + 1);
+                       },
+                       PresetFileError::Code::tooLarge},
+        FileAtPathCase{"at_the_bound",
+                       [](const QString& path, const QString&) {
+                           writePresetOfSize(path, PresetStore::maximumFileSize);
+                       },
+                       std::nullopt},
+        FileAtPathCase{"link_to_a_preset",
+                       [](const QString& path, const QString& folder) { link(path, folder + u"/preset.tvp"_s); },
+                       std::nullopt},
+        FileAtPathCase{"preset", [](const QString& path, const QString& folder) {
+                           QFile::copy(folder + u"/preset.tvp"_s, path);
+                       },
+                       std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::vector<std::string> fixtures(const char* kind)
 {
     std::vector<std::string> files;
@@ -147,6 +230,31 @@ TEST_P(BadPresetFile, IsNotAPreset)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadPresetFile, testing::ValuesIn(fixtures("bad")), fixtureName);
+
+struct FileNameCase {
+    std::string presetName;
+    std::string fileBaseName;
+};
+
+class PresetFileName : public testing::TestWithParam<FileNameCase> { };
+
+TEST_P(PresetFileName, IsOneNameInsideTheFolder)
+{
+    EXPECT_EQ(PresetStore::fileBaseName(GetParam().presetName).toStdString(), GetParam().fileBaseName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PresetFileName,
+    testing::Values(FileNameCase{"Warm Pad", "Warm Pad"}, FileNameCase{"Pad v1.2 ", "Pad v1.2 "},
+                    FileNameCase{"Flöte 🎹", "Flöte 🎹"}, FileNameCase{"../../../evil", "evil"},
+                    FileNameCase{"/etc/passwd", "etc-passwd"}, FileNameCase{"AC/DC", "AC-DC"},
+                    FileNameCase{"a/./b//c/", "a-b-c"}, FileNameCase{"..\\..\\evil", "evil"},
+                    FileNameCase{".hidden", "hidden"}, FileNameCase{". ..hidden", "hidden"},
+                    FileNameCase{"...", ""}, FileNameCase{"/", ""},
+                    FileNameCase{"Line\nbreak\ttab", "Linebreaktab"},
+                    FileNameCase{"\x1b[31mred\x7f", "[31mred"},
+                    FileNameCase{std::string("nul\0.", 5) + "/..", "nul."},
+                    FileNameCase{"c1\u0085\u009b", "c1"}, FileNameCase{"\n.hidden", "hidden"}));
 
 TEST(PresetFileType, IsTheOneThePackageDeclares)
 {
