@@ -14,7 +14,9 @@ QString normalized(const QString& key)
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, trimmed);
     graphemes.toEnd();
     const qsizetype lastStart = graphemes.toPreviousBoundary();
-    return trimmed.mid(lastStart).toLower();
+    // A mark after a space joins the space's character; trimming once more
+    // keeps the result its own normal form, so it reads back as stored.
+    return trimmed.mid(lastStart).toLower().trimmed();
 }
 
 } // namespace HotkeyKey

@@ -8,72 +8,19 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-using nlohmann::json;
-
-std::optional<std::int64_t> integer(const json& value)
-{
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return std::nullopt;
-        return static_cast<std::int64_t>(number);
-    }
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    return std::nullopt;
-}
-
-// The stored record: "key" and "modifiersRawValue" required, "keyCode"
-// optional (absent or null for none).
-std::optional<GlobalPlayHotkeySettings> decodeHotkey(const QByteArray& data)
-{
-    const json record = json::parse(data.begin(), data.end(), nullptr, false);
-    if (!record.is_object())
-        return std::nullopt;
-    const auto key = record.find("key");
-    const auto modifiers = record.find("modifiersRawValue");
-    if (key == record.end() || !key->is_string() || modifiers == record.end() || !integer(*modifiers))
-        return std::nullopt;
-    GlobalPlayHotkeySettings settings;
-    settings.key = HotkeyKey::normalized(QString::fromStdString(key->get<std::string>()));
-    settings.modifiers = HotkeyModifiers(*integer(*modifiers));
-    const auto keyCode = record.find("keyCode");
-    if (keyCode != record.end() && !keyCode->is_null()) {
-        settings.keyCode = integer(*keyCode);
-        if (!settings.keyCode)
-            return std::nullopt;
-    }
-    return settings;
-}
-
-json encodeHotkey(const GlobalPlayHotkeySettings& settings)
-{
-    json record{
-        {"key", HotkeyKey::normalized(settings.key).toStdString()},
-        {"modifiersRawValue", settings.modifiers.rawValue()},
-    };
-    if (settings.keyCode)
-        record["keyCode"] = *settings.keyCode;
-    return record;
-}
-
-} // namespace
 
 GlobalPlayHotkeySettings AppPreferences::loadGlobalPlayHotkey(PreferenceStore& store)
 {
     const auto data = LegacyPreferenceLookup::storedData(store, PreferenceKeys::globalPlayHotkey);
     if (!data)
         return {};
-    return decodeHotkey(*data).value_or(GlobalPlayHotkeySettings{});
+    const auto record = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
+    return GlobalPlayHotkeyCoding::decode(record).value_or(GlobalPlayHotkeySettings{});
 }
 
 void AppPreferences::saveGlobalPlayHotkey(PreferenceStore& store, const GlobalPlayHotkeySettings& settings)
 {
-    if (const auto text = JsonText::compact(encodeHotkey(settings)))
+    if (const auto text = JsonText::compact(GlobalPlayHotkeyCoding::encode(settings)))
         store.setData(PreferenceKeys::globalPlayHotkey.name, QByteArray::fromStdString(*text));
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <optional>
 
@@ -18,3 +20,14 @@ struct GlobalPlayHotkeySettings {
 
     bool operator==(const GlobalPlayHotkeySettings&) const = default;
 };
+
+// The stored record: "key" and "modifiersRawValue" required, "keyCode"
+// optional (absent or null for none).
+namespace GlobalPlayHotkeyCoding {
+
+// The key normalised; "keyCode" left out when there is none.
+nlohmann::json encode(const GlobalPlayHotkeySettings& settings);
+// The key comes back normalised.
+std::optional<GlobalPlayHotkeySettings> decode(const nlohmann::json& record);
+
+} // namespace GlobalPlayHotkeyCoding
