@@ -1,23 +1,13 @@
 #include "PackageDownload.h"
 
-namespace {
-
-// The reply may still be inside one of its own signals when the download
-// ends.
-void deleteReplyLater(QNetworkReply* reply)
-{
-    reply->deleteLater();
-}
-
-} // namespace
-
 PackageDownload::PackageDownload(QNetworkReply* reply, const QString& destination, qint64 maximumBytes,
                                  QObject* parent)
     : QObject(parent)
-    , reply_(reply, deleteReplyLater)
+    , reply_(reply)
     , file_(destination)
     , maximumBytes_(maximumBytes)
 {
+    reply->setParent(this);
     connect(reply, &QNetworkReply::metaDataChanged, this, &PackageDownload::takeHeaders);
     connect(reply, &QNetworkReply::readyRead, this, &PackageDownload::takeBody);
     connect(reply, &QNetworkReply::finished, this, &PackageDownload::complete);

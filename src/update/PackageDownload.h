@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QSaveFile>
 
-#include <memory>
 #include <optional>
 
 // Streams one package download into a temporary file beside its destination
@@ -17,7 +16,8 @@ class PackageDownload : public QObject {
     Q_OBJECT
 
 public:
-    // Takes the reply.
+    // Takes the reply; delete the download only outside the reply's own
+    // signals.
     PackageDownload(QNetworkReply* reply, const QString& destination, qint64 maximumBytes, QObject* parent = nullptr);
 
 signals:
@@ -31,7 +31,7 @@ private:
     void stop(const UpdateFailure& failure);
     bool isRefusedStatus() const;
 
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply_;
+    QNetworkReply* reply_;
     QSaveFile file_;
     qint64 maximumBytes_;
     bool isDone_ = false;

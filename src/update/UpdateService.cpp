@@ -60,6 +60,11 @@ UpdateService::UpdateService(UpdateServiceSettings settings, QObject* parent)
 {
 }
 
+UpdateService::~UpdateService()
+{
+    qDeleteAll(findChildren<PackageDownload*>(Qt::FindDirectChildrenOnly));
+}
+
 QString UpdateService::installedVersion() const
 {
     return QString::fromStdString(UpdateRules::installedVersion(settings_.information));

@@ -28,6 +28,8 @@ public:
     using CheckResult = std::variant<std::optional<AvailableUpdate>, UpdateFailure>;
 
     explicit UpdateService(UpdateServiceSettings settings = {}, QObject* parent = nullptr);
+    // A download still running ends here, before the network it runs on.
+    ~UpdateService() override;
 
     QString installedVersion() const;
     void check(std::function<void(CheckResult)> done);

@@ -1,11 +1,12 @@
 #include "LoopbackHttpsServer.h"
+#include "OpenedFiles.h"
 #include "TemporaryUserFolders.h"
 #include "TestCertificateAuthority.h"
 #include "TestDebianPackages.h"
+#include "TestUpdateFeed.h"
 #include "UpdateRules.h"
 #include "UpdateService.h"
 
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QTest>
@@ -24,24 +25,9 @@ using Answer = LoopbackHttpsServer::Answer;
 using Signer = TestDebianPackages::Signer;
 using Source = UpdateFailure::Source;
 
-const QString feedPath = QStringLiteral("/tavro/updates/latest.json");
-const QString packagePath = QStringLiteral("/tavro/updates/tavro_1.2.1_all.deb");
-const char packageFileName[] = "tavro_1.2.1_all.deb";
-
-// Takes the files the desktop is asked to open, in place of a package
-// installer.
-class OpenedFiles : public QObject {
-    Q_OBJECT
-
-public:
-    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
+const QString feedPath = TestUpdateFeed::feedPath;
+const QString packagePath = TestUpdateFeed::packagePath;
+const char* const packageFileName = TestUpdateFeed::packageFileName;
 
 // TAVRO 1.2.0 over fresh user folders and a temporary folder of its own,
 // checking a feed on a loopback HTTPS server that only its service trusts.
@@ -61,28 +47,11 @@ public:
     UpdateServiceTest() { qputenv("TMPDIR", QFile::encodeName(temporary.path())); }
     ~UpdateServiceTest() override { qunsetenv("TMPDIR"); }
 
-    UpdateServiceSettings settings(const QString& feed) const
+    UpdateServiceSettings settings(const QString& feedAddress) const { return feed.settings(feedAddress); }
+    UpdateServiceSettings settings() const { return feed.settings(); }
+    nlohmann::json manifest(const std::string& version, const QByteArray& package) const
     {
-        UpdateServiceSettings settings;
-        settings.information =
-            ApplicationInformation::fromJson(json{{"version", "1.2.0"}, {"TAVROUpdateFeedURL", feed.toStdString()}}.dump());
-        settings.policiesFolder = packages->policiesFolder();
-        settings.keyringsFolder = packages->keyringsFolder();
-        settings.certificateAuthorities = {authority->authority()};
-        return settings;
-    }
-    UpdateServiceSettings settings() const { return settings(server.address(feedPath)); }
-
-    json manifest(const std::string& version, const QByteArray& package) const
-    {
-        const json platform{{"url", server.address(packagePath).toStdString()},
-                            {"sha256", QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex().toStdString()},
-                            {"fileName", packageFileName}};
-        return {{"schemaVersion", 1},
-                {"version", version},
-                {"publishedAt", "2026-06-01T09:00:00Z"},
-                {"releaseNotes", {"Faster strums."}},
-                {"platforms", {{"windows", platform}, {"macos", platform}, {"linux", platform}}}};
+        return feed.manifest(version, package);
     }
 
     static UpdateService::CheckResult check(UpdateService& service)
@@ -135,7 +104,8 @@ public:
     inline static std::unique_ptr<TestDebianPackages> packages;
     TemporaryUserFolders folders;
     QTemporaryDir temporary;
-    LoopbackHttpsServer server{*authority};
+    TestUpdateFeed feed{*authority, *packages};
+    LoopbackHttpsServer& server = feed.server;
     OpenedFiles opened;
 };
 
@@ -374,5 +344,3 @@ TEST_F(UpdateServiceTest, ADesktopThatCannotOpenThePackageIsTold)
 }
 
 } // namespace
-
-#include "UpdateServiceTest.moc"
