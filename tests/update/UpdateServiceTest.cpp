@@ -282,6 +282,7 @@ TEST_F(UpdateServiceTest, AByteChangedAfterSigningFailsTheDigestAndTheFileIsRemo
 
 TEST_F(UpdateServiceTest, ASecondDownloadOfTheSameVersionReplacesTheFirst)
 {
+    // The first is refused and stays where it was downloaded.
     const QByteArray first = packages->build(QStringLiteral("tavro-tools"), QStringLiteral("1.2.1"), Signer::trusted);
     ASSERT_TRUE(install(first));
     const QByteArray second = packages->build(QStringLiteral("tavro"), QStringLiteral("1.2.1"), Signer::trusted);
