@@ -1,4 +1,5 @@
 #include "ApplicationShell.h"
+#include "TerminationSignals.h"
 #include "TestCertificateAuthority.h"
 #include "TestDebianPackages.h"
 #include "TestUpdateFeed.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName(QStringLiteral("TAVRO"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The script ends it with a kill; the gpg agent of its keys ends with it.
+    TerminationSignals terminationSignals;
 
     const TestCertificateAuthority authority;
     const TestDebianPackages packages;

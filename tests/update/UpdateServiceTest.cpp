@@ -20,6 +20,7 @@
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using nlohmann::json;
 using Answer = LoopbackHttpsServer::Answer;
 using Signer = TestDebianPackages::Signer;
@@ -276,6 +277,17 @@ TEST_F(UpdateServiceTest, AByteChangedAfterSigningFailsTheDigestAndTheFileIsRemo
     EXPECT_EQ(failure->error, UpdateError::integrityCheckFailed());
     EXPECT_EQ(failure->description, QStringLiteral("The downloaded update failed its security check."));
     EXPECT_EQ(downloadFolderEntries(), QStringList());
+    EXPECT_EQ(temporaryEntries(), QStringList());
+    EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+TEST_F(UpdateServiceTest, AFileThatIsNoDebianPackageReportsThePackageToolsOwnWords)
+{
+    const auto failure = install("<html>Not a package</html>");
+    ASSERT_TRUE(failure && failure->error);
+    EXPECT_EQ(failure->error->kind, UpdateError::Case::commandFailed);
+    EXPECT_TRUE(failure->description.startsWith(u"dpkg-deb"_s)) << failure->description.toStdString();
+    EXPECT_EQ(downloadFolderEntries(), QStringList{QLatin1String(packageFileName)});
     EXPECT_EQ(temporaryEntries(), QStringList());
     EXPECT_TRUE(opened.urls.isEmpty());
 }
