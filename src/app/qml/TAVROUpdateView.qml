@@ -87,6 +87,7 @@ Rectangle {
         }
 
         Rectangle {
+            objectName: "updateNotesPanel"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 120
