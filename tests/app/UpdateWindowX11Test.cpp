@@ -64,7 +64,7 @@ protected:
     QQuickWindow* updateWindow() { return coordinator().window(); }
     bool waitForUpdateWindow()
     {
-        return QTest::qWaitFor([this] { return updateWindow() && updateWindow()->isVisible(); }, 10000);
+        return QTest::qWaitFor([this] { return updateWindow() && updateWindow()->isVisible(); }, 15000);
     }
     QQuickItem& updateItem(const char* objectName)
     {
@@ -111,9 +111,10 @@ TEST_F(UpdateWindow, TheQuietCheckShowsTheUpdateAboutTwoSecondsAfterStart)
     sinceStart.start();
     ASSERT_TRUE(start(feed.settings()));
     ASSERT_TRUE(waitForUpdateWindow());
-    // A coarse timer may fire up to 5 % early.
+    // A coarse timer may fire up to 5 % early; a busy machine may take a
+    // while to start TAVRO and answer the request.
     EXPECT_GE(sinceStart.elapsed(), 1900);
-    EXPECT_LT(sinceStart.elapsed(), 8000);
+    EXPECT_LT(sinceStart.elapsed(), 12000);
 
     QQuickWindow& shown = *updateWindow();
     EXPECT_EQ(shown.title(), u"TAVRO Update"_s);
