@@ -3,6 +3,7 @@
 #include "AppPreferences.h"
 #include "PerformanceController.h"
 #include "PresetFileDialogs.h"
+#include "UpdateCoordinator.h"
 #include "WindowModels.h"
 #include "WindowResources.h"
 #include "WindowSizing.h"
@@ -21,7 +22,8 @@ const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
 // The slow parts of the start overlap: while the MIDI client opens on a
 // thread of its own and the fonts load on another, this one compiles the
 // window. The controller then starts on the open client.
-ApplicationShell::ApplicationShell()
+ApplicationShell::ApplicationShell(UpdateServiceSettings updates)
+    : updates_(std::move(updates))
 {
     const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
@@ -40,7 +42,9 @@ bool ApplicationShell::launch()
 {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/TAVRO/icons/tavro-mark.svg")));
 
-    engine_.setInitialProperties(models_->windowProperties());
+    auto properties = models_->windowProperties();
+    properties.insert(QStringLiteral("offersUpdates"), bool(TAVRO_SELF_UPDATE));
+    engine_.setInitialProperties(properties);
     engine_.load(windowUrl);
     const auto roots = engine_.rootObjects();
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -60,7 +64,18 @@ bool ApplicationShell::launch()
     }
     // Qt rewrites the size hints when the window is first shown.
     WindowSizing::applyLimits(*window_, WindowSizing::preferredWindowHeight(false, false));
+    startUpdateChecks();
     return true;
+}
+
+void ApplicationShell::startUpdateChecks()
+{
+    if constexpr (!TAVRO_SELF_UPDATE)
+        return;
+    updateCoordinator_ = std::make_unique<UpdateCoordinator>(engine_, *window_, updates_);
+    connect(window_, SIGNAL(checkForUpdatesRequested()), updateCoordinator_.get(), SLOT(checkManually()));
+    connect(updateCoordinator_.get(), &UpdateCoordinator::quitRequested, qGuiApp, &QGuiApplication::quit);
+    updateCoordinator_->checkAutomatically();
 }
 
 void ApplicationShell::placeWindow(QQuickWindow& window)

@@ -3,6 +3,7 @@
 #include "MidiBackendFactory.h"
 #include "PreferenceStore.h"
 #include "QtScheduler.h"
+#include "UpdateServiceSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,17 +15,18 @@
 
 class PerformanceController;
 class PresetFileDialogs;
+class UpdateCoordinator;
 class WindowModels;
 
 // Starts TAVRO's one window over the performance controller, decides
-// whether it opens in front or minimised, and brings it forward when asked.
-// Closing the window ends the application; the controller sends its
-// shutdown panic then.
+// whether it opens in front or minimised, and brings it forward when asked;
+// then starts looking for updates. Closing the window ends the application;
+// the controller sends its shutdown panic then.
 class ApplicationShell : public QObject {
     Q_OBJECT
 
 public:
-    ApplicationShell();
+    explicit ApplicationShell(UpdateServiceSettings updates = {});
     ~ApplicationShell() override;
 
     // False when the window could not be made.
@@ -33,9 +35,13 @@ public:
 
     QQuickWindow* window() const { return window_; }
     PerformanceController& controller() { return *controller_; }
+    // None until launched, and none in builds that leave updating to the
+    // package manager.
+    UpdateCoordinator* updateCoordinator() const { return updateCoordinator_.get(); }
 
 private:
     void placeWindow(QQuickWindow& window);
+    void startUpdateChecks();
 
     // Declared in the order they depend on each other; destroyed in reverse,
     // the window first. The MIDI client starts opening before anything else
@@ -51,4 +57,6 @@ private:
     QQmlComponent windowCompilation_{&engine_};
     std::unique_ptr<PresetFileDialogs> dialogs_;
     QPointer<QQuickWindow> window_;
+    UpdateServiceSettings updates_;
+    std::unique_ptr<UpdateCoordinator> updateCoordinator_;
 };

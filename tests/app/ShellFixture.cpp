@@ -13,9 +13,19 @@ ShellFixture::ShellFixture()
     preferences_.setBool(PreferenceKeys::tutorialCompleted.name, true);
 }
 
-bool ShellFixture::start()
+UpdateServiceSettings ShellFixture::nowhere()
+{
+    UpdateServiceSettings settings;
+    // Port 9 (discard) on loopback: refused at once, and nothing leaves the
+    // machine.
+    settings.information =
+        ApplicationInformation::fromJson(R"({"version": "1.2.0", "TAVROUpdateFeedURL": "https://127.0.0.1:9/latest.json"})");
+    return settings;
+}
+
+bool ShellFixture::start(UpdateServiceSettings updates)
 {
     shell_.reset();
-    shell_ = std::make_unique<ApplicationShell>();
+    shell_ = std::make_unique<ApplicationShell>(std::move(updates));
     return shell_->launch();
 }

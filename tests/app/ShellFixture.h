@@ -3,6 +3,7 @@
 #include "ApplicationShell.h"
 #include "PreferenceStore.h"
 #include "TemporaryUserFolders.h"
+#include "UpdateServiceSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,10 @@ protected:
     // The store the shell reads when it starts.
     PreferenceStore& storedPreferences() { return preferences_; }
     // Starts TAVRO, ending the one started before; false when its window
-    // could not be made.
-    [[nodiscard]] bool start();
+    // could not be made. Its update checks go to the feed of `updates`, by
+    // default one on loopback where no server listens.
+    [[nodiscard]] bool start(UpdateServiceSettings updates = nowhere());
+    static UpdateServiceSettings nowhere();
 
     ApplicationShell& shell() { return *shell_; }
     QQuickWindow& window() { return *shell_->window(); }

@@ -29,6 +29,7 @@ void restore(const char* name, const std::optional<QByteArray>& value)
 TemporaryUserFolders::TemporaryUserFolders()
     : previousHome_(environment("HOME"))
     , previousConfig_(environment("XDG_CONFIG_HOME"))
+    , previousData_(environment("XDG_DATA_HOME"))
 {
     // Readable by others, so a test that gives up root rights still reaches
     // the folders inside.
@@ -37,14 +38,17 @@ TemporaryUserFolders::TemporaryUserFolders()
                               | QFile::ReadGroup | QFile::ExeGroup);
     QDir().mkpath(home());
     QDir().mkpath(config());
+    QDir().mkpath(data());
     qputenv("HOME", QFile::encodeName(home()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data()));
 }
 
 TemporaryUserFolders::~TemporaryUserFolders()
 {
     restore("HOME", previousHome_);
     restore("XDG_CONFIG_HOME", previousConfig_);
+    restore("XDG_DATA_HOME", previousData_);
 }
 
 QString TemporaryUserFolders::root() const
@@ -60,6 +64,11 @@ QString TemporaryUserFolders::home() const
 QString TemporaryUserFolders::config() const
 {
     return root() + QStringLiteral("/config");
+}
+
+QString TemporaryUserFolders::data() const
+{
+    return root() + QStringLiteral("/data");
 }
 
 void TemporaryUserFolders::storeValue(QLatin1StringView storeName, const QString& key, const QVariant& value)

@@ -8,9 +8,10 @@
 
 #include <optional>
 
-// A fresh home and configuration folder: HOME and XDG_CONFIG_HOME point into a
-// temporary folder while the object lives, so every store, preset folder and
-// autostart entry of a test is a real file there.
+// A fresh home, configuration and data folder: HOME, XDG_CONFIG_HOME and
+// XDG_DATA_HOME point into a temporary folder while the object lives, so
+// every store, preset folder, autostart entry and download of a test is a
+// real file there.
 class TemporaryUserFolders {
 public:
     TemporaryUserFolders();
@@ -21,6 +22,7 @@ public:
     QString root() const;
     QString home() const;
     QString config() const;
+    QString data() const;
 
     // Writes a value of any kind into the named store, as an earlier release
     // or a person editing the file would have.
@@ -33,4 +35,5 @@ private:
     QTemporaryDir folder_;
     std::optional<QByteArray> previousHome_;
     std::optional<QByteArray> previousConfig_;
+    std::optional<QByteArray> previousData_;
 };

@@ -8,7 +8,9 @@ MenuBar {
 
     // The window whose text fields the Edit menu serves.
     required property var window
+    property bool offersUpdates: false
 
+    signal checkForUpdatesRequested()
     signal quitRequested()
     signal closeRequested()
     signal minimizeRequested()
@@ -64,10 +66,22 @@ MenuBar {
     }
 
     AppMenu {
+        id: appMenu
+
         title: "TAVRO"
 
-        // The update check arrives with the update service.
-        Action { text: "Check for Updates..." }
+        // Without updates the menu starts at Quit.
+        Component.onCompleted: {
+            if (!bar.offersUpdates) {
+                appMenu.removeItem(appMenu.itemAt(0))
+                appMenu.removeItem(appMenu.itemAt(0))
+            }
+        }
+
+        Action {
+            text: "Check for Updates..."
+            onTriggered: bar.checkForUpdatesRequested()
+        }
         MenuSeparator {}
         Action {
             text: "Quit TAVRO"

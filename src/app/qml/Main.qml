@@ -11,10 +11,13 @@ Window {
     required property var tour
     required property var keyboardModel
 
+    // Off in builds whose package manager updates TAVRO.
+    property bool offersUpdates: false
     property bool hasAppeared: false
     readonly property real contentScale: WindowSizing.scaleFactor(width, height, content.preferredWindowHeight)
 
     signal quitRequested()
+    signal checkForUpdatesRequested()
 
     title: "TAVRO"
     color: AppTheme.backgroundBottom
@@ -56,6 +59,8 @@ Window {
         objectName: "menuBar"
         window: window
         width: parent.width
+        offersUpdates: window.offersUpdates
+        onCheckForUpdatesRequested: window.checkForUpdatesRequested()
         onQuitRequested: window.quitRequested()
         onCloseRequested: window.close()
         onMinimizeRequested: window.showMinimized()

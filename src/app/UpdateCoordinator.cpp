@@ -1,0 +1,98 @@
+#include "UpdateCoordinator.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QUrl updateWindowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/UpdateWindow.qml"));
+const QUrl alertUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/UpdateAlert.qml"));
+
+QObject* create(QQmlEngine& engine, const QUrl& url, const QVariantMap& properties)
+{
+    QQmlComponent component(&engine, url);
+    QObject* object = component.createWithInitialProperties(properties);
+    if (!object)
+        qWarning("TAVRO: %s", qPrintable(component.errorString()));
+    return object;
+}
+
+void centreOnScreen(QWindow& window)
+{
+    if (const auto* screen = window.screen()) {
+        QRect frame(QPoint(), window.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window.setPosition(frame.topLeft());
+    }
+}
+
+} // namespace
+
+UpdateCoordinator::UpdateCoordinator(QQmlEngine& engine, QQuickWindow& mainWindow, UpdateServiceSettings settings)
+    : engine_(engine)
+    , mainWindow_(&mainWindow)
+    , service_(std::move(settings))
+{
+}
+
+UpdateCoordinator::~UpdateCoordinator() = default;
+
+void UpdateCoordinator::checkAutomatically()
+{
+    QTimer::singleShot(quietCheckDelayMilliseconds, this, [this] { check(false); });
+}
+
+void UpdateCoordinator::checkManually()
+{
+    check(true);
+}
+
+void UpdateCoordinator::check(bool showNoUpdate)
+{
+    service_.check([this, showNoUpdate](const UpdateService::CheckResult& result) {
+        if (const auto* update = std::get_if<std::optional<AvailableUpdate>>(&result); update && *update) {
+            present(**update);
+            return;
+        }
+        if (!showNoUpdate)
+            return;
+        if (const auto* failure = std::get_if<UpdateFailure>(&result)) {
+            showAlert(QStringLiteral("Could not check for updates"), failure->description);
+            return;
+        }
+        showAlert(QStringLiteral("TAVRO is up to date"),
+                  QStringLiteral("Version %1 is the newest available version.").arg(service_.installedVersion()));
+    });
+}
+
+void UpdateCoordinator::present(const AvailableUpdate& update)
+{
+    if (!window_) {
+        model_ = std::make_unique<UpdateViewModel>(update, service_);
+        connect(model_.get(), &UpdateViewModel::quitRequested, this, &UpdateCoordinator::quitRequested);
+        window_.reset(qobject_cast<QQuickWindow*>(
+            create(engine_, updateWindowUrl, {{QStringLiteral("model"), QVariant::fromValue(model_.get())}})));
+        if (!window_)
+            return;
+        centreOnScreen(*window_);
+    }
+    // The window keeps showing the update it was made for.
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void UpdateCoordinator::showAlert(const QString& title, const QString& message)
+{
+    QObject* alert = create(engine_, alertUrl,
+                            {{QStringLiteral("title"), title},
+                             {QStringLiteral("message"), message},
+                             {QStringLiteral("parentWindow"), QVariant::fromValue(mainWindow_.data())}});
+    if (alert) {
+        alert->setParent(this);
+        connect(alert, SIGNAL(closed()), alert, SLOT(deleteLater()));
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Window
+
+// The update window: titled and closable, of a fixed size. Closing it, with
+// "Later" or the title bar, only hides it; the same window comes back.
+Window {
+    id: window
+
+    required property var model
+    readonly property alias view: view
+
+    title: "TAVRO Update"
+    flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
+    color: view.color
+    width: 520
+    height: 410
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+
+    TAVROUpdateView {
+        id: view
+
+        anchors.fill: parent
+        model: window.model
+        onDismiss: window.close()
+    }
+}

@@ -1,0 +1,85 @@
+#include "PackageDownload.h"
+
+PackageDownload::PackageDownload(QNetworkReply* reply, const QString& destination, qint64 maximumBytes,
+                                 QObject* parent)
+    : QObject(parent)
+    , reply_(reply)
+    , file_(destination)
+    , maximumBytes_(maximumBytes)
+{
+    reply->setParent(this);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &PackageDownload::takeHeaders);
+    connect(reply, &QNetworkReply::readyRead, this, &PackageDownload::takeBody);
+    connect(reply, &QNetworkReply::finished, this, &PackageDownload::complete);
+    if (!file_.open(QIODevice::WriteOnly)) {
+        // Told once the caller listens.
+        QMetaObject::invokeMethod(
+            this,
+            [this] { stop(UpdateFailure::passedOn(UpdateFailure::Source::fileSystem, file_.errorString())); },
+            Qt::QueuedConnection);
+    }
+}
+
+bool PackageDownload::isRefusedStatus() const
+{
+    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && status.toInt() != 200;
+}
+
+void PackageDownload::takeHeaders()
+{
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if (!isRefusedStatus() && length.isValid() && length.toLongLong() > maximumBytes_)
+        stop(UpdateFailure::of(UpdateError::integrityCheckFailed()));
+}
+
+void PackageDownload::takeBody()
+{
+    if (isDone_ || isRefusedStatus())
+        return;
+    const QByteArray chunk = reply_->readAll();
+    if (file_.size() + chunk.size() > maximumBytes_) {
+        stop(UpdateFailure::of(UpdateError::integrityCheckFailed()));
+        return;
+    }
+    if (file_.write(chunk) != chunk.size())
+        stop(UpdateFailure::passedOn(UpdateFailure::Source::fileSystem, file_.errorString()));
+}
+
+void PackageDownload::complete()
+{
+    if (isDone_)
+        return;
+    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() && reply_->error() != QNetworkReply::NoError) {
+        stop(UpdateFailure::passedOn(UpdateFailure::Source::network, reply_->errorString()));
+        return;
+    }
+    if (status.toInt() != 200) {
+        stop(UpdateFailure::of(UpdateError::invalidFeed()));
+        return;
+    }
+    if (reply_->error() != QNetworkReply::NoError) {
+        stop(UpdateFailure::passedOn(UpdateFailure::Source::network, reply_->errorString()));
+        return;
+    }
+    takeBody();
+    if (isDone_)
+        return;
+    if (!file_.commit()) {
+        stop(UpdateFailure::passedOn(UpdateFailure::Source::fileSystem, file_.errorString()));
+        return;
+    }
+    isDone_ = true;
+    emit finished(std::nullopt);
+}
+
+void PackageDownload::stop(const UpdateFailure& failure)
+{
+    if (isDone_)
+        return;
+    isDone_ = true;
+    file_.cancelWriting();
+    reply_->abort();
+    emit finished(failure);
+}

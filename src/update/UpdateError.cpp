@@ -1,0 +1,17 @@
+#include "UpdateError.h"
+
+std::string UpdateError::errorDescription() const
+{
+    switch (kind) {
+    case Case::invalidManifest:
+    case Case::commandFailed:
+        return message;
+    case Case::invalidFeed:
+        return "The TAVRO update service is temporarily unavailable. Please try again later.";
+    case Case::integrityCheckFailed:
+        return "The downloaded update failed its security check.";
+    case Case::invalidApplication:
+        return "The downloaded installer does not contain the expected TAVRO application.";
+    }
+    return message;
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtTest
+import TAVRO
+
+TestCase {
+    id: testCase
+
+    name: "TAVROUpdateView"
+    when: windowShown
+    visible: true
+    width: 520
+    height: 410
+
+    Component {
+        id: viewComponent
+
+        TAVROUpdateView {}
+    }
+
+    // Stands in for the update's model: what the view shows of it.
+    Component {
+        id: modelComponent
+
+        QtObject {
+            property string installedVersion: "1.2.0"
+            property string offeredVersion: "1.2.1"
+            property var releaseNotes: []
+            property bool isInstalling: false
+            property string status: ""
+            function install() {}
+        }
+    }
+
+    function createView(properties, notes) {
+        const model = createTemporaryObject(modelComponent, testCase, { releaseNotes: notes })
+        const view = createTemporaryObject(viewComponent, testCase, Object.assign({ model: model }, properties))
+        verify(view)
+        waitForRendering(view)
+        return view
+    }
+
+    function test_notesPanel_data() {
+        const many = []
+        for (let i = 0; i < 30; ++i)
+            many.push("Note " + (i + 1) + " of a long release.")
+        return [
+            { tag: "no notes", notes: [], scrolls: false },
+            { tag: "more notes than fit", notes: many, scrolls: true },
+        ]
+    }
+
+    // The panel takes the height left, never less than 120, and scrolls
+    // what does not fit; the buttons stay inside the window.
+    function test_notesPanel(data) {
+        const view = createView({}, data.notes)
+        const panel = findChild(view, "updateNotesPanel")
+        const notes = findChild(view, "updateNotes")
+        verify(panel.height >= 120)
+        compare(notes.contentHeight > notes.height, data.scrolls)
+        const install = findChild(view, "updateInstall")
+        const bottom = install.mapToItem(view, 0, install.height).y
+        verify(bottom <= view.height - 26 + 0.5, "buttons end at " + bottom)
+    }
+
+    function test_icon_data() {
+        return [
+            { tag: "the app's mark", source: "qrc:/qt/qml/TAVRO/icons/tavro-mark.svg", fallback: false },
+            { tag: "an unreadable icon", source: "qrc:/qt/qml/TAVRO/icons/missing.svg", fallback: true },
+        ]
+    }
+
+    function test_icon(data) {
+        const view = createView({ iconSource: data.source }, [])
+        const icon = findChild(view, "updateIcon")
+        tryVerify(() => icon.status !== Image.Loading)
+        compare(findChild(view, "updateIconFallback").visible, data.fallback)
+    }
+}
