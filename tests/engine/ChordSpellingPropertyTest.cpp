@@ -88,13 +88,18 @@ TEST(ChordSpellingProperty, NamesSpellTheNotesWhereAnyNameCan)
                     if (count++ == 0)
                         first = example;
                 }
+                // The detector's own judgement of each candidate agrees with
+                // reading its name.
+                bool someNameSpells = false;
+                for (const auto& candidate : candidates) {
+                    const bool spells =
+                        ChordSpelling::fit(candidate.scored.match.name, notes) != ChordSpelling::Fit::none;
+                    EXPECT_EQ(candidate.spellsNotes, spells) << listed(notes) << " " << candidate.scored.match.name;
+                    someNameSpells = someNameSpells || spells;
+                }
                 if (ChordSpelling::fit(name, notes) != ChordSpelling::Fit::none)
                     continue;
-                for (const auto& candidate : candidates) {
-                    EXPECT_EQ(ChordSpelling::fit(candidate.scored.match.name, notes), ChordSpelling::Fit::none)
-                        << listed(notes) << " is named \"" << name << "\" though \"" << candidate.scored.match.name
-                        << "\" spells it";
-                }
+                EXPECT_FALSE(someNameSpells) << listed(notes) << " is named \"" << name << "\" though a name spells it";
                 // Where no name spells the notes, the table's score decides as it always did.
                 EXPECT_EQ(name, before) << listed(notes);
                 unspellable.push_back(listed(notes) + ": \"" + name + "\"");
