@@ -87,13 +87,16 @@ BENCHMARK(BM_MillionCyclesHeapGrowth)->Iterations(1)->Unit(benchmark::kMilliseco
 
 void BM_DisplayName(benchmark::State& run)
 {
-    static const std::vector<std::vector<int>> sets{{60, 64, 67}, {57, 60, 64, 67}, {60, 64, 67, 70, 74, 77}};
+    // The last is the stack on the third degree of C major, whose minor ninth
+    // no name carries.
+    static const std::vector<std::vector<int>> sets{
+        {60, 64, 67}, {57, 60, 64, 67}, {60, 64, 67, 70, 74, 77}, {64, 67, 71, 74, 77, 81}};
     const auto& notes = sets[static_cast<std::size_t>(run.range(0))];
     for (auto _ : run)
         benchmark::DoNotOptimize(ChordDetector::displayName(notes, false));
-    run.SetLabel(std::to_string(notes.size()) + " notes");
+    run.SetLabel(std::to_string(notes.size()) + " notes, " + ChordDetector::displayName(notes, false));
 }
-BENCHMARK(BM_DisplayName)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_DisplayName)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 void BM_NotesForAllKeys(benchmark::State& run)
 {

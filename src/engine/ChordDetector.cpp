@@ -56,32 +56,133 @@ std::vector<int> pitchClassesFromBass(const std::vector<int>& ascendingNotes)
     return classes;
 }
 
-// The naming rules: extension names (9, maj9, m9b5) and added tones.
-std::string chordSuffix(const ChordPattern& pattern, const IntervalSet& sounding, const std::vector<int>& notes,
-                        int root)
+// The hot loop works on intervals as plain bit masks (bit i = interval i),
+// counted without a library call.
+using Mask = unsigned;
+
+Mask maskOf(const IntervalSet& set)
 {
-    if (!pattern.allowsExtensionNaming)
-        return pattern.suffix;
-    const IntervalSet upper = sounding & ~ChordDetector::requiredIntervals(pattern.suffix) & intervals({2, 5, 9});
-    if (upper.none())
-        return pattern.suffix;
-    std::vector<int> withoutNinth;
-    for (const int interval : {5, 9}) {
-        if (upper.test(static_cast<std::size_t>(interval)))
-            withoutNinth.push_back(interval);
-    }
+    return static_cast<Mask>(set.to_ulong());
+}
+
+constexpr Mask bit(int interval)
+{
+    return 1u << interval;
+}
+
+int countOf(Mask mask)
+{
+    mask = mask - ((mask >> 1) & 0x555u);
+    mask = (mask & 0x333u) + ((mask >> 2) & 0x333u);
+    mask = (mask + (mask >> 4)) & 0x0F0Fu;
+    return static_cast<int>((mask + (mask >> 8)) & 0x1Fu);
+}
+
+// A table entry with what the scoring and the naming rules need of it,
+// worked out once.
+struct PreparedPattern {
+    enum class Rule { fixed, ninthName, seventhLike, addedTones };
+    Mask required = 0;
+    Mask optional = 0;
+    int priority = 0;
+    bool powerChord = false;
+    // The intervals its own suffix stands for.
+    Mask named = 0;
+    Rule rule = Rule::fixed;
+    bool upgradable = false;
+};
+
+PreparedPattern prepared(const ChordPattern& pattern)
+{
+    using Rule = PreparedPattern::Rule;
     const std::string& suffix = pattern.suffix;
-    if (endsWith(suffix, "9") || suffix == "6/9")
-        return ChordDetector::appendedAddedTones(withoutNinth, suffix, notes, root);
-    const bool seventhLike = suffix.find('7') != std::string::npos || suffix == "6" || suffix == "m6";
-    if (seventhLike && upper.test(2))
-        return ChordDetector::appendedAddedTones(withoutNinth, upgradedToNinth(suffix), notes, root);
-    std::vector<int> all;
+    PreparedPattern result{maskOf(pattern.required), maskOf(pattern.optional), pattern.priority, suffix == "5",
+                           maskOf(ChordDetector::requiredIntervals(suffix)), Rule::addedTones,
+                           upgradedToNinth(suffix) != suffix};
+    if (!pattern.allowsExtensionNaming)
+        result.rule = Rule::fixed;
+    else if (endsWith(suffix, "9") || suffix == "6/9")
+        result.rule = Rule::ninthName;
+    else if (suffix.find('7') != std::string::npos || suffix == "6" || suffix == "m6")
+        result.rule = Rule::seventhLike;
+    return result;
+}
+
+const std::vector<PreparedPattern>& preparedPatterns()
+{
+    static const std::vector<PreparedPattern> table = [] {
+        std::vector<PreparedPattern> patterns;
+        for (const auto& pattern : ChordDetector::patterns())
+            patterns.push_back(prepared(pattern));
+        return patterns;
+    }();
+    return table;
+}
+
+// What the naming rules decide for one pattern at one root, before any text
+// is made: whether the suffix is raised to its ninth name ("7" to "9") and
+// which tones are appended as "add…". Text is made only for the winner.
+struct SuffixPlan {
+    bool upgraded = false;
+    Mask addedTones = 0;
+
+    bool changesSuffix() const { return upgraded || addedTones != 0; }
+};
+
+SuffixPlan suffixPlan(const PreparedPattern& pattern, Mask sounding)
+{
+    using Rule = PreparedPattern::Rule;
+    if (pattern.rule == Rule::fixed)
+        return {};
+    const Mask upper = sounding & ~pattern.named & (bit(2) | bit(5) | bit(9));
+    if (pattern.rule == Rule::ninthName)
+        return {false, upper & ~bit(2)};
+    if (pattern.rule == Rule::seventhLike && (upper & bit(2)))
+        return {pattern.upgradable, upper & ~bit(2)};
+    return {false, upper};
+}
+
+// The intervals a planned name stands for.
+Mask namedIntervals(const PreparedPattern& pattern, const SuffixPlan& plan)
+{
+    return pattern.named | plan.addedTones | (plan.upgraded ? bit(2) : 0u);
+}
+
+std::string renderedSuffix(const ChordPattern& pattern, const SuffixPlan& plan, const std::vector<int>& notes,
+                           int root)
+{
+    std::vector<int> tones;
     for (const int interval : {2, 5, 9}) {
-        if (upper.test(static_cast<std::size_t>(interval)))
-            all.push_back(interval);
+        if (plan.addedTones & bit(interval))
+            tones.push_back(interval);
     }
-    return ChordDetector::appendedAddedTones(all, suffix, notes, root);
+    const std::string suffix = plan.upgraded ? upgradedToNinth(pattern.suffix) : pattern.suffix;
+    return ChordDetector::appendedAddedTones(tones, suffix, notes, root);
+}
+
+// Whether a name spells the notes: it leaves no sounding pitch class out and
+// names none that is silent, though a perfect fifth may go unplayed ("C9"
+// without G). The table has no name for a minor ninth, a sharp eleventh or a
+// flat thirteenth, so a seventh chord may leave those out where they sound as
+// tensions, an octave or more above its root: E G B D F is Em7 with a minor
+// ninth, not the G7 add6 whose notes it also holds. Without a sounding fifth
+// the eleventh and thirteenth would be the chord's own flat or sharp fifth,
+// which its name has to carry.
+bool spellsNotes(Mask named, Mask sounding, const std::vector<int>& notes, int root)
+{
+    if (named & ~sounding & ~bit(7))
+        return false;
+    const Mask leftOut = sounding & ~named;
+    if (leftOut == 0)
+        return true;
+    const Mask tensions = bit(1) | ((sounding & bit(7)) ? bit(6) | bit(8) : 0u);
+    if ((named & (bit(10) | bit(11))) == 0 || (leftOut & ~tensions) != 0)
+        return false;
+    for (const int tension : {1, 6, 8}) {
+        if ((leftOut & bit(tension)) && !ChordDetector::usesUpperExtension(tension, notes, root))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -191,44 +292,97 @@ std::string appendedAddedTones(const std::vector<int>& tones, const std::string&
     return suffix + " " + added;
 }
 
-std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
-                                          std::optional<int> bassPitchClass, bool preferFlats)
+namespace {
+
+// One pattern fitted at one root, with the table's score.
+struct Candidate {
+    std::size_t patternIndex = 0;
+    int root = 0;
+    int score = 0;
+    SuffixPlan plan;
+    bool spells = false;
+
+    // A name that spells the notes beats one that does not, whatever their
+    // scores; between two alike the score decides. So where no name spells
+    // the notes, the name the score alone chooses stands, and nothing named
+    // before goes unnamed.
+    bool beats(const Candidate& other) const
+    {
+        if (spells != other.spells)
+            return spells;
+        return score > other.score;
+    }
+};
+
+// The intervals of every sounding pitch class over `root`.
+Mask soundingOver(Mask pitchClasses, int root)
 {
-    constexpr int namingBonus = 6;
-    std::optional<ScoredChordMatch> best;
-    const auto& names = preferFlats ? flatNoteNames : noteNames;
-    for (const int root : pitchClasses) {
-        IntervalSet sounding;
-        for (const int pc : pitchClasses)
-            sounding.set(static_cast<std::size_t>(ScaleEngine::pitchClass(pc - root)));
-        const auto n = sounding.count();
+    return ((pitchClasses >> root) | (pitchClasses << (12 - root))) & 0xFFFu;
+}
+
+// Calls `visit` with every pattern that fits at every sounding root, roots in
+// the given order and patterns in table order.
+template <typename Visit>
+void forEachCandidate(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
+                      std::optional<int> bassPitchClass, Visit&& visit)
+{
+    const auto& table = preparedPatterns();
+    Mask classes = 0;
+    for (const int pc : pitchClasses)
+        classes |= bit(ScaleEngine::pitchClass(pc));
+    const int n = countOf(classes);
+    for (const int given : pitchClasses) {
+        const int root = ScaleEngine::pitchClass(given);
+        const Mask sounding = soundingOver(classes, root);
         const bool isBassRoot = bassPitchClass && *bassPitchClass == root;
-        for (const auto& pattern : patterns()) {
-            if ((pattern.required & ~sounding).any())
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto& pattern = table[i];
+            if (pattern.required & ~sounding)
                 continue;
-            const auto extras = static_cast<int>((sounding & ~(pattern.required | pattern.optional)).count());
-            if (pattern.suffix == "5" && extras != 0)
+            const int extras = countOf(sounding & ~(pattern.required | pattern.optional));
+            if (pattern.powerChord && extras != 0)
                 continue;
-            int score = pattern.priority;
+            Candidate candidate{i, root, pattern.priority, suffixPlan(pattern, sounding), false};
+            int& score = candidate.score;
             if (isBassRoot)
                 score += n >= 4 ? 40 : 12;
             else if (n >= 4)
                 score -= 18;
             if (extras == 0)
                 score += 8;
-            score += 3 * static_cast<int>((pattern.optional & sounding).count());
+            score += 3 * countOf(pattern.optional & sounding);
+            if (candidate.plan.changesSuffix())
+                score += 6;
             score -= 18 * extras;
-            // Naming adds at most 6; a candidate that cannot win is not named.
-            if (best && score + namingBonus <= best->score)
-                continue;
-            const std::string suffix = chordSuffix(pattern, sounding, notes, root);
-            if (suffix != pattern.suffix)
-                score += namingBonus;
-            if (!best || score > best->score)
-                best = ScoredChordMatch{{names[static_cast<std::size_t>(root)] + suffix, root}, score};
+            candidate.spells = spellsNotes(namedIntervals(pattern, candidate.plan), sounding, notes, root);
+            visit(candidate);
         }
     }
-    return best;
+}
+
+ScoredChordMatch scoredMatch(const Candidate& candidate, const std::vector<int>& notes, bool preferFlats)
+{
+    const auto& names = preferFlats ? ChordDetector::flatNoteNames : ChordDetector::noteNames;
+    const auto& pattern = ChordDetector::patterns()[candidate.patternIndex];
+    return {{names[static_cast<std::size_t>(candidate.root)] +
+                 renderedSuffix(pattern, candidate.plan, notes, candidate.root),
+             candidate.root},
+            candidate.score};
+}
+
+} // namespace
+
+std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
+                                          std::optional<int> bassPitchClass, bool preferFlats)
+{
+    std::optional<Candidate> best;
+    forEachCandidate(notes, pitchClasses, bassPitchClass, [&](const Candidate& candidate) {
+        if (!best || candidate.beats(*best))
+            best = candidate;
+    });
+    if (!best)
+        return std::nullopt;
+    return scoredMatch(*best, notes, preferFlats);
 }
 
 namespace {
@@ -269,6 +423,19 @@ std::optional<ChordMatch> detect(const std::vector<int>& midiNotes)
     if (!match)
         return std::nullopt;
     return match->match;
+}
+
+std::vector<ChordCandidate> candidates(const std::vector<int>& midiNotes, bool preferFlats)
+{
+    const auto prepared = prepare(midiNotes);
+    std::vector<ChordCandidate> all;
+    if (prepared.notes.empty())
+        return all;
+    forEachCandidate(prepared.notes, prepared.pitchClasses, prepared.pitchClasses.front(),
+                     [&](const Candidate& candidate) {
+                         all.push_back({scoredMatch(candidate, prepared.notes, preferFlats), candidate.spells});
+                     });
+    return all;
 }
 
 } // namespace ChordDetector

@@ -32,6 +32,12 @@ struct ScoredChordMatch {
     int score = 0;
 };
 
+// One pattern fitted at one root, as `bestMatch` weighs it.
+struct ChordCandidate {
+    ScoredChordMatch scored;
+    bool spellsNotes = false;
+};
+
 namespace ChordDetector {
 
 const std::vector<ChordPattern>& patterns();
@@ -47,6 +53,10 @@ std::optional<ChordMatch> detect(const std::vector<int>& midiNotes);
 // classes in the order candidate roots are tried.
 std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
                                           std::optional<int> bassPitchClass, bool preferFlats);
+
+// Every pattern that fits the notes at any root, with the lowest note as
+// bass, in the order `bestMatch` tries them.
+std::vector<ChordCandidate> candidates(const std::vector<int>& midiNotes, bool preferFlats);
 
 IntervalSet requiredIntervals(std::string_view suffix);
 bool usesUpperExtension(int interval, const std::vector<int>& notes, int rootPitchClass);

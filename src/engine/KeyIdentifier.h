@@ -7,9 +7,9 @@
 // as UTF-8 text. Every lookup lower-cases it first, so "Z" and "z" are one key.
 namespace KeyIdentifier {
 
-// Default Unicode lower-casing of a one-character text. Covers the scripts a
-// typing keyboard in these layouts can deliver (Latin, Greek, Cyrillic);
-// anything else is returned unchanged.
+// Unicode's full default lower-casing of the text, by ICU, so every script
+// and the special cases ("K" KELVIN SIGN is "k") follow the standard. Text
+// that is not valid UTF-8 is returned unchanged.
 std::string lowercased(std::string_view key);
 
 // The source key of a note-off that belongs to no key (a bass note released

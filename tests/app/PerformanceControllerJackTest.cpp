@@ -29,6 +29,19 @@ TEST_F(ControllerOverJack, SmartHoldWithBassNote)
     EXPECT_EQ(received(), (Stream{off(60), off(64), off(67), off(48), on(62), on(65), on(69), on(50)}));
 }
 
+// The first inversion of C major seventh, E G B C, is named from its root and
+// the bass note under it is C, not the E it starts on.
+TEST_F(ControllerOverJack, InvertedSeventhChordKeepsItsRootUnderTheBassNote)
+{
+    // A change of complexity also picks the chord mode, so the mode comes second.
+    controller().setVoicingComplexity(30);
+    controller().setChordMode("Seventh");
+    controller().setBassNoteEnabled(true);
+    controller().handleKeyDown("a");
+    EXPECT_EQ(received(), (Stream{on(64), on(67), on(71), on(72), on(48)}));
+    EXPECT_EQ(controller().currentChordText(), "Cmaj7");
+}
+
 TEST_F(ControllerOverJack, SplitModeWithHold)
 {
     controller().setHoldBinding(true);

@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ChordNames,
                                          NamedChord{{66, 70, 73}, true, "Gb"},
                                          NamedChord{{63, 67, 70}, false, "Eb"},
                                          NamedChord{{63, 67, 70}, true, "Eb"},
+                                         // Names that spell the notes win over ones that leave some out.
+                                         NamedChord{{55, 59, 60, 64}, false, "Cmaj7"},
+                                         NamedChord{{64, 67, 70, 72}, false, "C7"},
+                                         NamedChord{{64, 67, 71, 72}, false, "Cmaj7"},
+                                         NamedChord{{50, 53, 60}, false, "Csus2add4"},
+                                         // No name carries a minor ninth: E stays the root.
+                                         NamedChord{{64, 67, 71, 74, 77}, false, "Em7"},
+                                         // Spells its notes, the fifth unplayed, so it keeps its name.
+                                         NamedChord{{58, 60, 63, 67}, false, "Bbsus2add4add6"},
                                          // Unordered input with duplicates names the same chord.
                                          NamedChord{{67, 60, 64, 60}, false, "C"},
                                          NamedChord{{61}, true, "Db4"}));

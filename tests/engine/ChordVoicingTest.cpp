@@ -91,6 +91,10 @@ TEST(ChordVoicing, BassNoteBelowTheChordRoot)
     state.bassOctaveDown = 1;
     // G major with its lowest note 5 (F): b = 7, 7 - 12 rises back to 7.
     EXPECT_EQ(ChordVoicing::bassNote({5, 11, 14, 19}, state), 7);
+    // The first inversion of C major seventh stands on C, not on its E.
+    EXPECT_EQ(ChordVoicing::bassNote({64, 67, 71, 72}, state), 48);
+    // E minor seventh with a minor ninth keeps E.
+    EXPECT_EQ(ChordVoicing::bassNote({64, 67, 71, 74, 77}, state), 52);
     EXPECT_EQ(ChordVoicing::bassNote({60, 61}, state), std::nullopt);
     EXPECT_EQ(ChordVoicing::bassNote({}, state), std::nullopt);
 }

@@ -42,11 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Table, Positions,
                                          PlaceCase{KeyboardLayoutKind::qwertz, "\u00d6", 1, 9, 0},
                                          PlaceCase{KeyboardLayoutKind::qwertz, "\u00c4", 1, 10, 0},
                                          PlaceCase{KeyboardLayoutKind::qwertz, "\u00dc", 2, 10, 1},
-                                         PlaceCase{KeyboardLayoutKind::qwertz, "\u1e9e", 3, 10, 2}));
+                                         PlaceCase{KeyboardLayoutKind::qwertz, "\u1e9e", 3, 10, 2},
+                                         PlaceCase{KeyboardLayoutKind::qwerty, "\u212a", 1, 7, 0}));
 
 TEST(KeyboardLayout, KeysWithoutPlace)
 {
-    for (const char* key : {" ", "\t", "<", "\\", "", "\xff"})
+    // "\u0130" lowers to i with a dot above, which is no key.
+    for (const char* key : {" ", "\t", "<", "\\", "", "\xff", "\u0130"})
         EXPECT_FALSE(KeyboardLayout::scaleRowsQWERTY().position(key)) << key;
     EXPECT_FALSE(KeyboardLayout::scaleRowsQWERTY().position("\u00f6"));
 }

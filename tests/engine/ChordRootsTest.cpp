@@ -1,0 +1,164 @@
+// The bass note stands on the root the detector finds, so for every chord a
+// key can play the detector must find the root of the chord the key stands
+// for, the note of the key itself.
+#include "ChordDetector.h"
+#include "ChordSpelling.h"
+#include "MidiNoteEngine.h"
+#include "ScaleEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+struct PlayedChord {
+    std::string scale;
+    std::string key;
+    ClavioState state;
+    int root = 0;
+    std::vector<int> notes;
+};
+
+ClavioState chordsOf(const ScaleDefinition& scale, ChordMode mode, int complexity)
+{
+    ClavioState state;
+    state.scaleName = scale.name;
+    state.chordMode = mode;
+    state.voicingComplexity = complexity;
+    state.maxChordNotes = 0;
+    state.humanizeVelocity = 0;
+    state.keyboardLayout = KeyboardLayoutKind::qwerty;
+    return state;
+}
+
+// Every scale, chord mode, complexity and key, once per distinct chord: the
+// complexities only switch voicings and tone counts at a few thresholds.
+std::vector<PlayedChord> everyPlayedChord(const MidiNoteEngine& engine)
+{
+    std::vector<PlayedChord> chords;
+    std::set<std::tuple<std::string, int, std::vector<int>>> seen;
+    for (const auto& scale : ScaleEngine::scales()) {
+        for (const auto mode : ChordModes::allCases) {
+            if (mode == ChordMode::off)
+                continue;
+            for (int complexity = 0; complexity <= 100; ++complexity) {
+                const auto state = chordsOf(scale, mode, complexity);
+                auto single = state;
+                single.chordMode = ChordMode::off;
+                for (const auto& row : engine.layout().rows) {
+                    for (const auto& key : row.keys) {
+                        auto notes = engine.notesForKey(key, state);
+                        const int root = ScaleEngine::pitchClass(engine.notesForKey(key, single).front());
+                        if (!seen.insert({scale.name, root, notes}).second)
+                            continue;
+                        chords.push_back({scale.name, key, state, root, std::move(notes)});
+                    }
+                }
+            }
+        }
+    }
+    return chords;
+}
+
+bool noNameSpellsItOnItsRoot(const PlayedChord& chord)
+{
+    for (const auto& candidate : ChordDetector::candidates(chord.notes, false)) {
+        if (candidate.scored.match.rootPitchClass == chord.root &&
+            ChordSpelling::fit(candidate.scored.match.name, chord.notes) != ChordSpelling::Fit::none)
+            return false;
+    }
+    return true;
+}
+
+struct Exception {
+    std::string reason;
+    bool (*applies)(const PlayedChord&, const std::optional<ChordMatch>&);
+};
+
+const std::vector<Exception>& exceptions()
+{
+    static const std::vector<Exception> list{
+        {"the notes are exactly another chord's notes, read from the bass (C E G A is C6 as well as Am7; "
+         "E G B D F A from G is G9 add6)",
+         [](const PlayedChord& chord, const std::optional<ChordMatch>& match) {
+             return match && ChordSpelling::fit(match->name, chord.notes) == ChordSpelling::Fit::exact;
+         }},
+        {"two notes a whole tone apart form no chord: the tenth voicing where the scale's next-but-one degree "
+         "is a whole tone up (every degree of Chromatic, F of Blues Minor)",
+         [](const PlayedChord& chord, const std::optional<ChordMatch>& match) {
+             const auto classes = ChordSpelling::pitchClasses(chord.notes);
+             const auto second = ChordSpelling::PitchClasses().set(static_cast<std::size_t>(chord.root)).set(
+                 static_cast<std::size_t>(ScaleEngine::pitchClass(chord.root + 2)));
+             return !match && classes == second;
+         }},
+        {"stacked whole tones of Chromatic make a whole-tone set, which no name spells on the key's root",
+         [](const PlayedChord& chord, const std::optional<ChordMatch>&) {
+             return chord.scale == "Chromatic" && noNameSpellsItOnItsRoot(chord);
+         }},
+        {"the seventh degree of Harmonic and Melodic Minor stacks a diminished eleventh (a major third above "
+         "the root) over its minor third, which no name holds",
+         [](const PlayedChord& chord, const std::optional<ChordMatch>&) {
+             return (chord.scale == "Harmonic Minor" || chord.scale == "Melodic Minor") && chord.root == 11 &&
+                    noNameSpellsItOnItsRoot(chord);
+         }},
+        {"the augmented major seventh chord on the third degree of Harmonic and Melodic Minor has no name with "
+         "its ninth (\"maj7#5\" leaves it unnamed); with its third in the bass the score reads it from there",
+         [](const PlayedChord& chord, const std::optional<ChordMatch>&) {
+             return (chord.scale == "Harmonic Minor" || chord.scale == "Melodic Minor") && chord.root == 3 &&
+                    noNameSpellsItOnItsRoot(chord);
+         }},
+    };
+    return list;
+}
+
+std::string described(const PlayedChord& chord, const std::optional<ChordMatch>& match)
+{
+    std::string text = chord.scale + " " + std::string(ChordModes::rawValue(chord.state.chordMode)) +
+                       " complexity " + std::to_string(chord.state.voicingComplexity) + " key \"" + chord.key +
+                       "\" plays";
+    for (const int note : chord.notes)
+        text += " " + std::to_string(note);
+    return text + ", named " + (match ? "\"" + match->name + "\"" : "nothing");
+}
+
+TEST(ChordRoots, EveryChordAKeyPlaysHasTheKeysRootUnderItsBassNote)
+{
+    MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTY());
+    std::map<std::size_t, std::pair<int, std::string>> excused;
+    const auto chords = everyPlayedChord(engine);
+    for (const auto& chord : chords) {
+        const auto match = ChordDetector::detect(chord.notes);
+        auto withBass = chord.state;
+        withBass.bassNoteEnabled = true;
+        engine.keyDown(chord.key, withBass);
+        const auto bass = engine.currentBassNote();
+        engine.keyUp(chord.key, withBass);
+        if (match && match->rootPitchClass == chord.root) {
+            ASSERT_TRUE(bass.has_value()) << described(chord, match);
+            EXPECT_EQ(ScaleEngine::pitchClass(*bass), chord.root) << described(chord, match);
+            continue;
+        }
+        const auto& list = exceptions();
+        const auto exception = std::find_if(list.begin(), list.end(), [&](const Exception& e) {
+            return e.applies(chord, match);
+        });
+        if (exception == list.end()) {
+            ADD_FAILURE() << described(chord, match) << "; root " << ChordDetector::noteNames[chord.root];
+            continue;
+        }
+        auto& [count, example] = excused[static_cast<std::size_t>(exception - list.begin())];
+        if (count++ == 0)
+            example = described(chord, match);
+    }
+    std::cout << chords.size() << " distinct chords\n";
+    for (const auto& [index, counted] : excused)
+        std::cout << counted.first << " excused: " << exceptions()[index].reason << "\n  e.g. " << counted.second
+                  << "\n";
+}
+
+} // namespace
