@@ -95,7 +95,8 @@ public:
     using KeySet = KeyboardHighlightResolver::KeySet;
 
     // Starts from the stored hotkey, presets and selection of `preferences`,
-    // which must outlive the controller.
+    // which must outlive the controller, and sends the all-notes-off sweep
+    // once through the MIDI output as it opens.
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
                           QObject* parent = nullptr);
     ~PerformanceController() override;

@@ -88,6 +88,8 @@ void MidiOutputManager::setSelectedDestinationID(quint32 id)
 {
     if (id == selectedDestinationID_)
         return;
+    emit destinationAboutToChange();
+    cancelPendingNoteOns();
     selectedDestinationID_ = id;
     backend_->setOutputDestination(id);
     emit selectedDestinationIDChanged();
@@ -179,12 +181,17 @@ void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t 
 
 void MidiOutputManager::sendAllNotesOff()
 {
+    silenceAllChannels();
+    setStatusText(QStringLiteral("Panic gesendet"));
+}
+
+void MidiOutputManager::silenceAllChannels()
+{
     cancelPendingNoteOns();
     for (int channel = 1; channel <= channelCount; ++channel) {
         sendBytes(controlChange(channel, allNotesOff));
         sendBytes(controlChange(channel, allSoundOff));
     }
-    setStatusText(QStringLiteral("Panic gesendet"));
 }
 
 void MidiOutputManager::send(const NoteEvent& event)

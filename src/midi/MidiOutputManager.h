@@ -45,6 +45,9 @@ public:
     quint32 selectedDestinationID() const { return selectedDestinationID_; }
     // 0 chooses the virtual source. The value is not checked: an id that
     // matches no destination sends nowhere until the user chooses again.
+    // Notes still sounding must be released through the old route first:
+    // destinationAboutToChange gives the owner that chance, and strummed
+    // note-ons still waiting never start on the new one.
     void setSelectedDestinationID(quint32 id);
     const QString& statusText() const { return statusText_; }
     const PendingNoteOns& pendingNoteOns() const { return pendingNoteOns_; }
@@ -54,11 +57,17 @@ public:
     // note-on still waits cancels it instead of being sent.
     void send(const std::vector<NoteEvent>& events, std::int64_t strumMilliseconds);
     // Cancels every scheduled note-on, then sends All Notes Off (CC 123)
-    // and All Sound Off (CC 120) on all sixteen channels.
+    // and All Sound Off (CC 120) on all sixteen channels, and says so on
+    // the status line.
     void sendAllNotesOff();
+    // The same sweep without a word on the status line, which keeps what
+    // it tells about the MIDI system.
+    void silenceAllChannels();
 
 signals:
     void destinationsChanged();
+    // Sent while messages still take the old route.
+    void destinationAboutToChange();
     void selectedDestinationIDChanged();
     void statusTextChanged();
 
