@@ -47,7 +47,8 @@ public:
     // and stay the same for the same port while the program runs.
     virtual MidiDestinations destinations() = 0;
     // Where the output port delivers; 0 for nowhere. Kept across close and
-    // reopen, and applied whenever that destination (re)appears.
+    // reopen, and applied whenever that destination (re)appears. Messages
+    // sent before the call still reach the destination chosen before it.
     virtual void setOutputDestination(quint32 id) = 0;
 
     virtual void sendFromOutputPort(Message message) = 0;
