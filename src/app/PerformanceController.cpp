@@ -104,7 +104,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
         connect(application, &QCoreApplication::aboutToQuit, this, &PerformanceController::sendShutdownPanic);
     // A run that crashed or was killed sent no shutdown panic, so a synth
     // may still hold its notes; on a quiet synth the sweep does nothing.
-    midi_->silenceAllChannels();
+    midi_->silenceAllChannelsOnceHeard();
 }
 
 PerformanceController::~PerformanceController()

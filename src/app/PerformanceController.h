@@ -96,7 +96,7 @@ public:
 
     // Starts from the stored hotkey, presets and selection of `preferences`,
     // which must outlive the controller, and sends the all-notes-off sweep
-    // once through the MIDI output as it opens.
+    // once through "TAVRO Out" as soon as anyone listens to it.
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
                           QObject* parent = nullptr);
     ~PerformanceController() override;

@@ -27,6 +27,7 @@ public:
 
     // Either may be left empty.
     struct Notices {
+        // The destinations changed, or who listens to TAVRO's ports.
         std::function<void()> destinationsChanged;
         // The MIDI system went away (a JACK server stopped): the client and
         // its ports are gone and the backend is as if closed.
@@ -53,6 +54,9 @@ public:
 
     virtual void sendFromOutputPort(Message message) = 0;
     virtual void sendFromVirtualSource(Message message) = 0;
+    // Whether a message from the virtual source reaches anyone now. A
+    // system that cannot tell says yes.
+    virtual bool virtualSourceIsHeard() { return true; }
 
 protected:
     void notifyDestinationsChanged() const

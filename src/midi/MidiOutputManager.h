@@ -63,6 +63,11 @@ public:
     // The same sweep without a word on the status line, which keeps what
     // it tells about the MIDI system.
     void silenceAllChannels();
+    // That sweep once, as soon as "TAVRO Out" reaches anyone: at once, or
+    // when the first listener connects, as a patchbay does a moment after
+    // TAVRO's ports appear. Choosing a destination first forgoes it, so it
+    // never cuts what is played there.
+    void silenceAllChannelsOnceHeard();
 
 signals:
     void destinationsChanged();
@@ -76,6 +81,8 @@ private:
     void showSetupResult(const std::optional<MidiError>& error);
     void teardown();
     void refreshDestinations();
+    void handleDestinationsChanged();
+    void sendSweepIfHeard();
     void handleSystemLost();
     void scheduleReconnect();
     void reconnect();
@@ -96,4 +103,5 @@ private:
     bool outputPortOpen_ = false;
     bool virtualSourceOpen_ = false;
     PendingNoteOns pendingNoteOns_;
+    bool sweepAwaitsListener_ = false;
 };

@@ -14,9 +14,9 @@ void JackControllerFixture::SetUp()
         return;
     startController(std::make_unique<JackMidiBackend>());
     listenToVirtualSource();
-    // Whether the controller's opening sweep came before the connection
-    // or after, the tests start from silence.
-    received();
+    // The controller silences every channel once somebody listens; the
+    // tests start after that.
+    receivedWhileRunning(32, 2s);
     controller().setState(majorTriads());
 }
 
@@ -38,10 +38,10 @@ void JackControllerFixture::openPeer()
     ASSERT_TRUE(peer_->addInput("in"));
 }
 
-void JackControllerFixture::listenToVirtualSource()
+void JackControllerFixture::listenToVirtualSource(const std::string& port)
 {
-    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", "in"));
-    ASSERT_TRUE(peer_->waitForConnection("in", 2s));
+    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", port));
+    ASSERT_TRUE(peer_->waitForConnection(port, 2s));
 }
 
 std::vector<JackControllerFixture::Bytes> JackControllerFixture::received()
@@ -50,6 +50,14 @@ std::vector<JackControllerFixture::Bytes> JackControllerFixture::received()
     for (const auto& message : receivedAtPorts())
         bytes.push_back(message.bytes);
     return bytes;
+}
+
+std::vector<JackControllerFixture::Bytes> JackControllerFixture::receivedWhileRunning(
+    std::size_t count, std::chrono::milliseconds timeout)
+{
+    for (const QDeadlineTimer deadline(timeout); !deadline.hasExpired() && peer_->messages().size() < count;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return received();
 }
 
 JackControllerFixture::Messages JackControllerFixture::receivedAtPorts()

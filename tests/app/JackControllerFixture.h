@@ -22,12 +22,16 @@ protected:
     // The peer with its port "in", before any controller starts; skips the
     // test when no JACK server answers.
     void openPeer();
-    // Connects the peer's port "in" to "TAVRO Out" and waits until the
+    // Connects a port of the peer to "TAVRO Out" and waits until the
     // connection carries messages.
-    void listenToVirtualSource();
+    void listenToVirtualSource(const std::string& port = "in");
 
     // Everything the peer received since the last call, oldest first.
     std::vector<Bytes> received();
+    // The same after running the event loop, through which JACK's notices
+    // reach the controller, until `count` messages have arrived or the
+    // time is up.
+    std::vector<Bytes> receivedWhileRunning(std::size_t count, std::chrono::milliseconds timeout);
     // The same with the peer port each message arrived at.
     Messages receivedAtPorts();
 

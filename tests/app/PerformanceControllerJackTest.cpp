@@ -164,21 +164,54 @@ INSTANTIATE_TEST_SUITE_P(
                     DestinationSwitch{"LatchedDownwardStrumToAnotherDestination", "a", "b", true, -30, {67}}),
     [](const testing::TestParamInfo<DestinationSwitch>& info) { return std::string(info.param.name); });
 
-// As the application starts: the client and its ports open first, a
-// patchbay connects "TAVRO Out" to a synth that may still hold notes from a
-// run that crashed, then the controller starts on the open ports.
+// As the application starts: the client and its ports open first, then the
+// controller starts on them. A patchbay connects "TAVRO Out" to a synth
+// that may still hold notes from a run that crashed, before the controller
+// starts or a moment after.
 class ControllerStartOverJack : public JackControllerFixture {
 protected:
     void SetUp() override { openPeer(); }
+
+    void startAsTheApplicationDoes(bool listenFirst)
+    {
+        MidiBackendFactory::Opening opening;
+        auto backend = opening.take();
+        if (listenFirst)
+            listenToVirtualSource();
+        startController(std::move(backend));
+    }
 };
 
-TEST_F(ControllerStartOverJack, SilencesEveryChannelOnceThePortsAreUp)
+class FirstListener : public ControllerStartOverJack, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstListener, HearsEveryChannelSilencedOnce)
 {
-    MidiBackendFactory::Opening opening;
-    auto backend = opening.take();
-    listenToVirtualSource();
-    startController(std::move(backend));
-    EXPECT_EQ(received(), sweep());
+    const bool listenFirst = GetParam();
+    startAsTheApplicationDoes(listenFirst);
+    if (!listenFirst) {
+        EXPECT_EQ(received(), Stream{});
+        listenToVirtualSource();
+    }
+    EXPECT_EQ(receivedWhileRunning(sweep().size(), 2s), sweep());
     EXPECT_EQ(controller().midi()->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+
+    addDestination("late");
+    listenToVirtualSource("late");
+    EXPECT_EQ(receivedWhileRunning(1, 300ms), Stream{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ControllerStart, FirstListener, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "ConnectedBeforeTheStart" : "ConnectedAfterTheStart");
+});
+
+// Once the user has chosen where to play, the sweep no longer comes: it
+// would cut what sounds there.
+TEST_F(ControllerStartOverJack, ChoosingADestinationFirstForgoesTheSweep)
+{
+    startAsTheApplicationDoes(false);
+    selectDestination(addDestination("synth"), "synth");
+    controller().midi()->setSelectedDestinationID(0);
+    listenToVirtualSource();
+    EXPECT_EQ(receivedWhileRunning(1, 300ms), Stream{});
 }
 }

@@ -271,6 +271,12 @@ void JackMidiBackend::sendFromVirtualSource(Message message)
     ring_.push(JackMessageRing::Port::virtualSource, message);
 }
 
+bool JackMidiBackend::virtualSourceIsHeard()
+{
+    jack_port_t* const port = virtualPort_;
+    return port != nullptr && jack_port_connected(port) > 0;
+}
+
 // Real-time thread: no allocation, no lock, no system call.
 int JackMidiBackend::process(jack_nframes_t frames, void* self)
 {

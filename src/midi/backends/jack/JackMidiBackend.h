@@ -46,6 +46,7 @@ public:
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
+    bool virtualSourceIsHeard() override;
 
 private:
     static int process(jack_nframes_t frames, void* self);
