@@ -98,8 +98,14 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     presetList_->setPresets(std::move(startup.presets.presets));
     preferences_.setProblemHandler([this](const QString& problem) { showPreferencesProblem(problem); });
     connectKeyCapture();
+    // The notes go quiet where they sound; the keys stay free to play at
+    // the new output.
+    connect(midi_, &MidiOutputManager::destinationAboutToChange, this, &PerformanceController::panic);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &PerformanceController::sendShutdownPanic);
+    // A run that crashed or was killed sent no shutdown panic, so a synth
+    // may still hold its notes; on a quiet synth the sweep does nothing.
+    midi_->silenceAllChannelsOnceHeard();
 }
 
 PerformanceController::~PerformanceController()

@@ -98,7 +98,8 @@ public:
     using KeySet = KeyboardHighlightResolver::KeySet;
 
     // Starts from the stored hotkey, presets and selection of `preferences`,
-    // which must outlive the controller.
+    // which must outlive the controller, and sends the all-notes-off sweep
+    // once through "TAVRO Out" as soon as anyone listens to it.
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
                           QObject* parent = nullptr);
     ~PerformanceController() override;

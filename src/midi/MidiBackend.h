@@ -27,6 +27,7 @@ public:
 
     // Either may be left empty.
     struct Notices {
+        // The destinations changed, or who listens to TAVRO's ports.
         std::function<void()> destinationsChanged;
         // The MIDI system went away (a JACK server stopped): the client and
         // its ports are gone and the backend is as if closed.
@@ -47,11 +48,15 @@ public:
     // and stay the same for the same port while the program runs.
     virtual MidiDestinations destinations() = 0;
     // Where the output port delivers; 0 for nowhere. Kept across close and
-    // reopen, and applied whenever that destination (re)appears.
+    // reopen, and applied whenever that destination (re)appears. Messages
+    // sent before the call still reach the destination chosen before it.
     virtual void setOutputDestination(quint32 id) = 0;
 
     virtual void sendFromOutputPort(Message message) = 0;
     virtual void sendFromVirtualSource(Message message) = 0;
+    // Whether a message from the virtual source reaches anyone now. A
+    // system that cannot tell says yes.
+    virtual bool virtualSourceIsHeard() { return true; }
 
 protected:
     void notifyDestinationsChanged() const

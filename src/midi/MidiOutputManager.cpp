@@ -74,7 +74,7 @@ QString statusTextFor(const MidiError& error)
 MidiOutputManager::MidiOutputManager(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, QObject* parent)
     : QObject(parent), backend_(std::move(backend)), scheduler_(scheduler), statusText_(QStringLiteral("MIDI bereit"))
 {
-    backend_->setNotices({[this] { refreshDestinations(); }, [this] { handleSystemLost(); }});
+    backend_->setNotices({[this] { handleDestinationsChanged(); }, [this] { handleSystemLost(); }});
     showSetupResult(setup());
     refreshDestinations();
 }
@@ -88,6 +88,9 @@ void MidiOutputManager::setSelectedDestinationID(quint32 id)
 {
     if (id == selectedDestinationID_)
         return;
+    emit destinationAboutToChange();
+    cancelPendingNoteOns();
+    sweepAwaitsListener_ = false;
     selectedDestinationID_ = id;
     backend_->setOutputDestination(id);
     emit selectedDestinationIDChanged();
@@ -132,6 +135,13 @@ void MidiOutputManager::refreshDestinations()
         return;
     destinations_ = std::move(found);
     emit destinationsChanged();
+}
+
+// A listener that connects is the chance for a start-up sweep still waiting.
+void MidiOutputManager::handleDestinationsChanged()
+{
+    refreshDestinations();
+    sendSweepIfHeard();
 }
 
 // The selection stays as it is: the destination keeps its id when its
@@ -179,12 +189,31 @@ void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t 
 
 void MidiOutputManager::sendAllNotesOff()
 {
+    silenceAllChannels();
+    setStatusText(QStringLiteral("Panic gesendet"));
+}
+
+void MidiOutputManager::silenceAllChannels()
+{
     cancelPendingNoteOns();
     for (int channel = 1; channel <= channelCount; ++channel) {
         sendBytes(controlChange(channel, allNotesOff));
         sendBytes(controlChange(channel, allSoundOff));
     }
-    setStatusText(QStringLiteral("Panic gesendet"));
+}
+
+void MidiOutputManager::silenceAllChannelsOnceHeard()
+{
+    sweepAwaitsListener_ = true;
+    sendSweepIfHeard();
+}
+
+void MidiOutputManager::sendSweepIfHeard()
+{
+    if (!sweepAwaitsListener_ || !virtualSourceOpen_ || !backend_->virtualSourceIsHeard())
+        return;
+    sweepAwaitsListener_ = false;
+    silenceAllChannels();
 }
 
 void MidiOutputManager::send(const NoteEvent& event)

@@ -45,6 +45,9 @@ public:
     quint32 selectedDestinationID() const { return selectedDestinationID_; }
     // 0 chooses the virtual source. The value is not checked: an id that
     // matches no destination sends nowhere until the user chooses again.
+    // Notes still sounding must be released through the old route first:
+    // destinationAboutToChange gives the owner that chance, and strummed
+    // note-ons still waiting never start on the new one.
     void setSelectedDestinationID(quint32 id);
     const QString& statusText() const { return statusText_; }
     const PendingNoteOns& pendingNoteOns() const { return pendingNoteOns_; }
@@ -54,11 +57,22 @@ public:
     // note-on still waits cancels it instead of being sent.
     void send(const std::vector<NoteEvent>& events, std::int64_t strumMilliseconds);
     // Cancels every scheduled note-on, then sends All Notes Off (CC 123)
-    // and All Sound Off (CC 120) on all sixteen channels.
+    // and All Sound Off (CC 120) on all sixteen channels, and says so on
+    // the status line.
     void sendAllNotesOff();
+    // The same sweep without a word on the status line, which keeps what
+    // it tells about the MIDI system.
+    void silenceAllChannels();
+    // That sweep once, as soon as "TAVRO Out" reaches anyone: at once, or
+    // when the first listener connects, as a patchbay does a moment after
+    // TAVRO's ports appear. Choosing a destination first forgoes it, so it
+    // never cuts what is played there.
+    void silenceAllChannelsOnceHeard();
 
 signals:
     void destinationsChanged();
+    // Sent while messages still take the old route.
+    void destinationAboutToChange();
     void selectedDestinationIDChanged();
     void statusTextChanged();
 
@@ -67,6 +81,8 @@ private:
     void showSetupResult(const std::optional<MidiError>& error);
     void teardown();
     void refreshDestinations();
+    void handleDestinationsChanged();
+    void sendSweepIfHeard();
     void handleSystemLost();
     void scheduleReconnect();
     void reconnect();
@@ -87,4 +103,5 @@ private:
     bool outputPortOpen_ = false;
     bool virtualSourceOpen_ = false;
     PendingNoteOns pendingNoteOns_;
+    bool sweepAwaitsListener_ = false;
 };

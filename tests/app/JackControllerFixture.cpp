@@ -2,21 +2,21 @@
 
 #include "backends/jack/JackMidiBackend.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 using namespace std::chrono_literals;
 
 void JackControllerFixture::SetUp()
 {
-    if (!JackMidiBackend::serverAnswers()) {
-        if (qEnvironmentVariableIsSet("TAVRO_REQUIRE_JACK"))
-            FAIL() << "The private JACK server that scripts/with-jack started does not answer";
-        GTEST_SKIP() << "No JACK server answers; scripts/test runs these tests against a private one";
-    }
-    peer_ = std::make_unique<JackTestPeer>("tavro-controller-peer");
-    ASSERT_TRUE(peer_->isOpen());
-    ASSERT_TRUE(peer_->addInput("in"));
+    openPeer();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     startController(std::make_unique<JackMidiBackend>());
-    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", "in"));
-    ASSERT_TRUE(peer_->waitForConnection("in", 2s));
+    listenToVirtualSource();
+    // The controller silences every channel once somebody listens; the
+    // tests start after that.
+    receivedWhileRunning(32, 2s);
     controller().setState(majorTriads());
 }
 
@@ -26,14 +26,68 @@ void JackControllerFixture::TearDown()
     peer_.reset();
 }
 
+void JackControllerFixture::openPeer()
+{
+    if (!JackMidiBackend::serverAnswers()) {
+        if (qEnvironmentVariableIsSet("TAVRO_REQUIRE_JACK"))
+            FAIL() << "The private JACK server that scripts/with-jack started does not answer";
+        GTEST_SKIP() << "No JACK server answers; scripts/test runs these tests against a private one";
+    }
+    peer_ = std::make_unique<JackTestPeer>("tavro-controller-peer");
+    ASSERT_TRUE(peer_->isOpen());
+    ASSERT_TRUE(peer_->addInput("in"));
+}
+
+void JackControllerFixture::listenToVirtualSource(const std::string& port)
+{
+    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", port));
+    ASSERT_TRUE(peer_->waitForConnection(port, 2s));
+}
+
 std::vector<JackControllerFixture::Bytes> JackControllerFixture::received()
 {
-    EXPECT_TRUE(peer_->waitForQuiet(2s));
     std::vector<Bytes> bytes;
-    for (const auto& message : peer_->messages())
+    for (const auto& message : receivedAtPorts())
         bytes.push_back(message.bytes);
-    peer_->clear();
     return bytes;
+}
+
+std::vector<JackControllerFixture::Bytes> JackControllerFixture::receivedWhileRunning(
+    std::size_t count, std::chrono::milliseconds timeout)
+{
+    for (const QDeadlineTimer deadline(timeout); !deadline.hasExpired() && peer_->messages().size() < count;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return received();
+}
+
+JackControllerFixture::Messages JackControllerFixture::receivedAtPorts()
+{
+    EXPECT_TRUE(peer_->waitForQuiet(2s));
+    Messages messages = peer_->messages();
+    peer_->clear();
+    return messages;
+}
+
+// JACK's notice of the new port reaches the manager through the event loop.
+quint32 JackControllerFixture::addDestination(const std::string& port)
+{
+    EXPECT_TRUE(peer_->addInput(port));
+    const QString name = QString::fromStdString(peer_->fullName(port));
+    for (const QDeadlineTimer deadline(5s); !deadline.hasExpired();) {
+        for (const auto& destination : controller().midi()->destinations()) {
+            if (destination.name == name)
+                return destination.id;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ADD_FAILURE() << "TAVRO never listed " << name.toStdString();
+    return 0;
+}
+
+void JackControllerFixture::selectDestination(quint32 id, const std::string& port)
+{
+    controller().midi()->setSelectedDestinationID(id);
+    EXPECT_TRUE(peer_->waitForConnection(port, 2s));
 }
 
 ClavioState JackControllerFixture::majorTriads()

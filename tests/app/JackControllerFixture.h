@@ -5,19 +5,42 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A controller whose MIDI goes through the real JACK server that
-// scripts/test starts, into a peer client connected to "TAVRO Out".
+// scripts/test starts, into a peer client whose port "in" listens to
+// "TAVRO Out".
 class JackControllerFixture : public ControllerFixture {
 protected:
     using Bytes = std::vector<std::uint8_t>;
+    using Messages = std::vector<JackTestPeer::Message>;
 
     void SetUp() override;
     void TearDown() override;
 
+    // The peer with its port "in", before any controller starts; skips the
+    // test when no JACK server answers.
+    void openPeer();
+    // Connects a port of the peer to "TAVRO Out" and waits until the
+    // connection carries messages.
+    void listenToVirtualSource(const std::string& port = "in");
+
     // Everything the peer received since the last call, oldest first.
     std::vector<Bytes> received();
+    // The same after running the event loop, through which JACK's notices
+    // reach the controller, until `count` messages have arrived or the
+    // time is up.
+    std::vector<Bytes> receivedWhileRunning(std::size_t count, std::chrono::milliseconds timeout);
+    // The same with the peer port each message arrived at.
+    Messages receivedAtPorts();
+
+    // A further input port of the peer, as a destination the controller
+    // lists; waits until it is listed.
+    quint32 addDestination(const std::string& port);
+    // Chooses the peer's port as the MIDI Output, or "TAVRO Out" for 0, and
+    // waits until the choice carries messages.
+    void selectDestination(quint32 id, const std::string& port);
 
     static ClavioState majorTriads();
 

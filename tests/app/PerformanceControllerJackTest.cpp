@@ -1,4 +1,15 @@
 #include "JackControllerFixture.h"
+#include "MidiBackendFactory.h"
+
+#include <map>
+#include <ostream>
+
+void PrintTo(const JackTestPeer::Message& message, std::ostream* out)
+{
+    *out << message.port << ":";
+    for (const int byte : message.bytes)
+        *out << " " << byte;
+}
 
 namespace {
 
@@ -14,6 +25,17 @@ Bytes on(int note, int channel = 1)
 Bytes off(int note, int channel = 1)
 {
     return {static_cast<std::uint8_t>(0x80 + channel - 1), static_cast<std::uint8_t>(note), 0};
+}
+
+// All Notes Off and All Sound Off on every channel.
+Stream sweep()
+{
+    Stream messages;
+    for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        messages.push_back({static_cast<std::uint8_t>(0xB0 + channel), 123, 0});
+        messages.push_back({static_cast<std::uint8_t>(0xB0 + channel), 120, 0});
+    }
+    return messages;
 }
 
 using ControllerOverJack = JackControllerFixture;
@@ -89,10 +111,120 @@ TEST_F(ControllerOverJack, ShutdownPanicIsSentOnce)
     controller().sendShutdownPanic();
     controller().sendShutdownPanic();
     Stream expected{off(60), off(64), off(67)};
-    for (std::uint8_t channel = 0; channel < 16; ++channel) {
-        expected.push_back({static_cast<std::uint8_t>(0xB0 + channel), 123, 0});
-        expected.push_back({static_cast<std::uint8_t>(0xB0 + channel), 120, 0});
-    }
+    for (const auto& message : sweep())
+        expected.push_back(message);
     EXPECT_EQ(received(), expected);
+}
+
+// A switch of the MIDI Output while a chord sounds: the chord is released
+// where it sounds, its strummed notes still waiting never start anywhere,
+// and the next chord plays at the new output. "in" listens to "TAVRO Out".
+struct DestinationSwitch {
+    const char* name;
+    std::string from;
+    std::string to;
+    bool hold;
+    int strum;
+    // What sounds at the old output when the switch comes, 20 ms after the
+    // key went down.
+    std::vector<int> sounding;
+};
+
+void PrintTo(const DestinationSwitch& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+class DestinationSwitchOverJack : public JackControllerFixture,
+                                  public testing::WithParamInterface<DestinationSwitch> {};
+
+TEST_P(DestinationSwitchOverJack, ReleasesTheChordWhereItSounds)
+{
+    const auto& step = GetParam();
+    std::map<std::string, quint32> ids{{"in", 0}};
+    for (const std::string port : {"a", "b"})
+        ids[port] = addDestination(port);
+    controller().setHoldBinding(step.hold);
+    controller().setStrumMilliseconds(step.strum);
+    selectDestination(ids[step.from], step.from);
+    controller().handleKeyDown("a");
+    if (step.hold)
+        controller().handleKeyUp("a");
+    clock().advanceBy(20ms);
+    selectDestination(ids[step.to], step.to);
+    EXPECT_TRUE(controller().activeKeySet().empty());
+    EXPECT_EQ(controller().currentChordText(), QStringLiteral("-"));
+    controller().handleKeyUp("a");
+    clock().advanceBy(1s);
+    controller().handleKeyDown("s");
+    clock().advanceBy(1s);
+
+    Messages expected;
+    for (const int note : step.sounding)
+        expected.push_back({step.from, on(note)});
+    for (const int note : step.sounding)
+        expected.push_back({step.from, off(note)});
+    for (const int note : step.strum < 0 ? std::vector<int>{69, 65, 62} : std::vector<int>{62, 65, 69})
+        expected.push_back({step.to, on(note)});
+    EXPECT_EQ(receivedAtPorts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, DestinationSwitchOverJack,
+    testing::Values(DestinationSwitch{"HeldChordToAnotherDestination", "a", "b", false, 0, {60, 64, 67}},
+                    DestinationSwitch{"LatchedChordToTheVirtualSource", "a", "in", true, 0, {60, 64, 67}},
+                    DestinationSwitch{"StrummedChordFromTheVirtualSource", "in", "a", false, 30, {60}},
+                    DestinationSwitch{"LatchedDownwardStrumToAnotherDestination", "a", "b", true, -30, {67}}),
+    [](const testing::TestParamInfo<DestinationSwitch>& info) { return std::string(info.param.name); });
+
+// As the application starts: the client and its ports open first, then the
+// controller starts on them. A patchbay connects "TAVRO Out" to a synth
+// that may still hold notes from a run that crashed, before the controller
+// starts or a moment after.
+class ControllerStartOverJack : public JackControllerFixture {
+protected:
+    void SetUp() override { openPeer(); }
+
+    void startAsTheApplicationDoes(bool listenFirst)
+    {
+        MidiBackendFactory::Opening opening;
+        auto backend = opening.take();
+        if (listenFirst)
+            listenToVirtualSource();
+        startController(std::move(backend));
+    }
+};
+
+class FirstListener : public ControllerStartOverJack, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstListener, HearsEveryChannelSilencedOnce)
+{
+    const bool listenFirst = GetParam();
+    startAsTheApplicationDoes(listenFirst);
+    if (!listenFirst) {
+        EXPECT_EQ(received(), Stream{});
+        listenToVirtualSource();
+    }
+    EXPECT_EQ(receivedWhileRunning(sweep().size(), 2s), sweep());
+    EXPECT_EQ(controller().midi()->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+
+    addDestination("late");
+    listenToVirtualSource("late");
+    EXPECT_EQ(receivedWhileRunning(1, 300ms), Stream{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ControllerStart, FirstListener, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "ConnectedBeforeTheStart" : "ConnectedAfterTheStart");
+});
+
+// Once the user has chosen where to play, the sweep no longer comes: it
+// would cut what sounds there.
+TEST_F(ControllerStartOverJack, ChoosingADestinationFirstForgoesTheSweep)
+{
+    startAsTheApplicationDoes(false);
+    selectDestination(addDestination("synth"), "synth");
+    controller().midi()->setSelectedDestinationID(0);
+    listenToVirtualSource();
+    EXPECT_EQ(receivedWhileRunning(1, 300ms), Stream{});
 }
 }

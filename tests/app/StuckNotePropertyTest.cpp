@@ -4,44 +4,53 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
+#include <tuple>
 
 namespace {
 
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
 
-// Counts what the peer heard per channel and note. A note-off that arrives
-// before its note-on (a strummed note-on that outlived its release) drives a
-// count below zero; a note left on keeps it above zero at the end.
+// Counts what the peer heard per port, channel and note. A note-off that
+// arrives before its note-on (a strummed note-on that outlived its release)
+// drives a count below zero; a note left on keeps it above zero at the end.
 class NoteLedger {
 public:
-    void hear(const std::vector<Bytes>& messages)
+    void hear(const std::vector<JackTestPeer::Message>& messages)
     {
-        for (const auto& message : messages) {
+        for (const auto& [port, message, arrival] : messages) {
             const int kind = message[0] & 0xF0;
             if (kind != 0x80 && kind != 0x90)
                 continue;
             const bool noteOn = kind == 0x90 && message[2] > 0;
-            int& count = counts_[{message[0] & 0x0F, message[1]}];
+            const Note note{port, (message[0] & 0x0F) + 1, message[1]};
+            int& count = counts_[note];
             count += noteOn ? 1 : -1;
             if (count < 0)
-                problems_ << "note-off before note-on: channel " << (message[0] & 0x0F) + 1 << " note "
-                          << int(message[1]) << "; ";
+                problems_ << "note-off before note-on: " << describe(note) << "; ";
         }
     }
 
     std::string problems() const
     {
         std::ostringstream text(problems_.str(), std::ios::ate);
-        for (const auto& [channelAndNote, count] : counts_) {
+        for (const auto& [note, count] : counts_) {
             if (count > 0)
-                text << "stuck: channel " << channelAndNote.first + 1 << " note " << channelAndNote.second << "; ";
+                text << "stuck: " << describe(note) << "; ";
         }
         return text.str();
     }
 
 private:
-    std::map<std::pair<int, int>, int> counts_;
+    using Note = std::tuple<std::string, int, int>;
+
+    static std::string describe(const Note& note)
+    {
+        const auto& [port, channel, number] = note;
+        return port + " channel " + std::to_string(channel) + " note " + std::to_string(number);
+    }
+
+    std::map<Note, int> counts_;
     std::ostringstream problems_;
 };
 
@@ -58,10 +67,20 @@ protected:
         latched.state.smartHoldMode = true;
         latched.state.bassNoteEnabled = true;
         controller().upsertPreset(latched);
+        synth_ = addDestination("synth");
     }
 
-    // One random step of a performance: keys, settings, presets, panics and
-    // the clock moving on.
+    // Between "TAVRO Out" and a destination chosen in the settings.
+    void switchOutput(bool toSynth)
+    {
+        if (toSynth)
+            selectDestination(synth_, "synth");
+        else
+            selectDestination(0, "in");
+    }
+
+    // One random step of a performance: keys, settings, presets, the MIDI
+    // Output, panics and the clock moving on.
     void randomStep(std::mt19937& random, std::set<std::string>& held)
     {
         static const std::vector<std::string> keys{"a", "s", "d", "k", "l", "q", "w", "1", "z", "<"};
@@ -91,10 +110,11 @@ protected:
         case 16: c.setBassNoteEnabled(pick(2)); break;
         case 17: c.setStrumMilliseconds(std::vector<int>{-30, 0, 20, 45}[static_cast<std::size_t>(pick(4))]); break;
         case 18:
-            switch (pick(4)) {
+            switch (pick(5)) {
             case 0: c.setChordComplexityBinding(std::vector<int>{0, 30, 50, 70, 85, 95}[static_cast<std::size_t>(pick(6))]); break;
             case 1: c.setSelectedPresetID(pick(2) ? "P2" : "default"); break;
             case 2: c.panic(); break;
+            case 3: switchOutput(pick(2)); break;
             default: c.allNotesOff(); break;
             }
             break;
@@ -103,6 +123,9 @@ protected:
             break;
         }
     }
+
+private:
+    quint32 synth_ = 0;
 };
 
 TEST_F(StuckNotes, EveryNoteThatStartsStopsOnceKeysAndLatchesAreReleased)
@@ -113,14 +136,14 @@ TEST_F(StuckNotes, EveryNoteThatStartsStopsOnceKeysAndLatchesAreReleased)
         NoteLedger ledger;
         for (int step = 0; step < 80; ++step) {
             randomStep(random, held);
-            ledger.hear(received());
+            ledger.hear(receivedAtPorts());
         }
         for (const auto& key : held)
             controller().handleKeyUp(QString::fromStdString(key));
         controller().setHoldBinding(false);
         controller().setSmartHoldBinding(false);
         clock().advanceBy(1s);
-        ledger.hear(received());
+        ledger.hear(receivedAtPorts());
         EXPECT_EQ(ledger.problems(), "") << "seed " << seed;
         // The next seed starts from silence and the default preset.
         controller().setSelectedPresetID("default");

@@ -82,6 +82,7 @@ private slots:
     void encodesEventsWithClamps_data();
     void encodesEventsWithClamps();
     void routesThroughVirtualSourceOrSelectedDestinationNeverBoth();
+    void switchLetsWhatWasSentLeaveThroughTheOldRoute();
     void sweepSilencesAllChannelsInOrder();
     void destinationListFollowsAPeerPort();
     void destinationsAreNamedAsUsersKnowThem();
@@ -195,6 +196,28 @@ void JackMidiOutputTest::routesThroughVirtualSourceOrSelectedDestinationNeverBot
     QVERIFY(peer_->waitForMessages(3, arrival));
     QVERIFY(peer_->waitForQuiet(arrival));
     QCOMPARE(peer_->messages(), (Messages{onAt("virtual", 60), onAt("dest", 62), onAt("virtual", 64)}));
+}
+
+// Messages still waiting for the next cycle when the choice changes: they
+// leave through the route they were sent to, and only what is sent after
+// the change takes the new one.
+void JackMidiOutputTest::switchLetsWhatWasSentLeaveThroughTheOldRoute()
+{
+    QVERIFY(peer_->addInput("other"));
+    QTRY_VERIFY_WITH_TIMEOUT(destinationId(peer_->fullName("other")) != 0, 5000);
+    selectPeerPort("dest");
+    QVERIFY(peer_->holdNextCycle(50ms, arrival));
+    manager_->send({off(60)}, 0);
+    selectPeerPort("other");
+    manager_->send({off(62)}, 0);
+    QVERIFY(peer_->holdNextCycle(50ms, arrival));
+    manager_->send({off(64)}, 0);
+    manager_->setSelectedDestinationID(0);
+    manager_->send({off(65)}, 0);
+    QVERIFY(peer_->waitForMessages(4, arrival));
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(peer_->messages(),
+             (Messages{offAt("dest", 60), offAt("other", 62), offAt("other", 64), offAt("virtual", 65)}));
 }
 
 void JackMidiOutputTest::sweepSilencesAllChannelsInOrder()

@@ -140,6 +140,12 @@ bool JackTestPeer::waitForQuiet(std::chrono::milliseconds timeout)
     return waitForCycles(2, timeout);
 }
 
+bool JackTestPeer::holdNextCycle(std::chrono::milliseconds duration, std::chrono::milliseconds timeout)
+{
+    holdMicroseconds_ = std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
+    return waitUntil([&] { return holding_.load(); }, timeout);
+}
+
 bool JackTestPeer::waitForCycles(std::uint64_t count, std::chrono::milliseconds timeout) const
 {
     const std::uint64_t target = cycles_ + count;
@@ -172,6 +178,11 @@ void JackTestPeer::collect()
 int JackTestPeer::process(jack_nframes_t frames, void* self)
 {
     auto& peer = *static_cast<JackTestPeer*>(self);
+    if (const auto hold = peer.holdMicroseconds_.exchange(0); hold > 0) {
+        peer.holding_ = true;
+        std::this_thread::sleep_for(std::chrono::microseconds(hold));
+        peer.holding_ = false;
+    }
     const jack_time_t now = jack_get_time();
     for (std::size_t slot = 0; slot < maxPorts; ++slot) {
         jack_port_t* const port = peer.ports_[slot];

@@ -56,6 +56,10 @@ public:
     // Waits, bounded, until two more process cycles have run, after which
     // anything sent before the call has arrived or never will.
     bool waitForQuiet(std::chrono::milliseconds timeout);
+    // Holds up the next process cycle for `duration`, as a client that is
+    // slow to answer does, so that what others send meanwhile waits for the
+    // cycle after; returns once the hold has begun.
+    bool holdNextCycle(std::chrono::milliseconds duration, std::chrono::milliseconds timeout);
 
 private:
     // Fixed-size, so the process callback copies without allocating; TAVRO
@@ -79,5 +83,7 @@ private:
     std::array<std::string, maxPorts> names_;
     jack_ringbuffer_t* received_;
     std::atomic<std::uint64_t> cycles_{0};
+    std::atomic<std::int64_t> holdMicroseconds_{0};
+    std::atomic<bool> holding_{false};
     std::vector<Message> messages_;
 };

@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 // JACK reports every failed attempt to reach a server on its own; while the
@@ -14,7 +16,14 @@ Q_LOGGING_CATEGORY(lcJack, "tavro.midi.jack", QtWarningMsg)
 
 namespace {
 
-static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+using namespace std::chrono_literals;
+
+// A few periods of any usual buffer size; a server that stopped running its
+// cycles must not hold up the window for longer.
+constexpr auto sendingBound = 250ms;
+
+static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<std::uint64_t>::is_always_lock_free,
               "the process and shutdown callbacks may only touch lock-free atomics");
 
 void logJackMessage(const char* message)
@@ -207,8 +216,28 @@ QString JackMidiBackend::displayName(const char* portName) const
 
 void JackMidiBackend::setOutputDestination(quint32 id)
 {
+    waitUntilSent();
     outputDestination_ = id;
     connectOutputPort();
+}
+
+// Messages leave at the start of the next cycle, and a connection changed
+// before it would carry them to the new destination or nowhere: the notes
+// released for the old one would stay on there. JACK changes connections
+// only between cycles, so once a cycle has taken them they reach the old
+// destination whatever follows.
+void JackMidiBackend::waitUntilSent() const
+{
+    if (client_ == nullptr || outputPort_ == nullptr)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + sendingBound;
+    const auto waitFor = [&](auto condition) {
+        while (!condition() && !serverLost_ && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100us);
+    };
+    waitFor([&] { return ring_.isEmpty(); });
+    const std::uint64_t drainedBy = cycles_ + 1;
+    waitFor([&] { return cycles_ >= drainedBy; });
 }
 
 // The output port feeds the chosen destination only: connections that
@@ -242,6 +271,12 @@ void JackMidiBackend::sendFromVirtualSource(Message message)
     ring_.push(JackMessageRing::Port::virtualSource, message);
 }
 
+bool JackMidiBackend::virtualSourceIsHeard()
+{
+    jack_port_t* const port = virtualPort_;
+    return port != nullptr && jack_port_connected(port) > 0;
+}
+
 // Real-time thread: no allocation, no lock, no system call.
 int JackMidiBackend::process(jack_nframes_t frames, void* self)
 {
@@ -255,6 +290,7 @@ int JackMidiBackend::process(jack_nframes_t frames, void* self)
         jack_midi_clear_buffer(buffers[i]);
     }
     backend.ring_.drainInto(buffers);
+    ++backend.cycles_;
     return 0;
 }
 

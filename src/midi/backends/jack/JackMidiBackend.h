@@ -9,6 +9,7 @@
 #include <jack/metadata.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 // One JACK client with two MIDI output ports: the virtual source, which
@@ -45,6 +46,7 @@ public:
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
+    bool virtualSourceIsHeard() override;
 
 private:
     static int process(jack_nframes_t frames, void* self);
@@ -62,12 +64,15 @@ private:
     void graphChanged() noexcept;
     void handleWakeup();
     void connectOutputPort();
+    void waitUntilSent() const;
     QString displayName(const char* portName) const;
 
     jack_client_t* client_ = nullptr;
     std::atomic<jack_port_t*> outputPort_{nullptr};
     std::atomic<jack_port_t*> virtualPort_{nullptr};
     JackMessageRing ring_;
+    // Process cycles run since the client opened.
+    std::atomic<std::uint64_t> cycles_{0};
     std::atomic<bool> graphChanged_{false};
     std::atomic<bool> serverLost_{false};
     WakeupPipe wakeup_;
