@@ -16,8 +16,8 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
     QGuiApplication::setDesktopFileName(applicationId);
 
-    SingleInstance instance(SingleInstance::nameForCurrentUser());
-    if (instance.handOverToRunningInstance())
+    SingleInstance instance(SingleInstance::socketPathForCurrentUser());
+    if (instance.handOverToRunningInstance(QCoreApplication::arguments()))
         return 0;
 
     // The window draws every control itself; a desktop style would not
@@ -28,6 +28,6 @@ int main(int argc, char** argv)
     ApplicationShell shell;
     if (!shell.launch())
         return 1;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &shell, &ApplicationShell::bringToFront);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &shell, &ApplicationShell::bringToFront);
     return application.exec();
 }
