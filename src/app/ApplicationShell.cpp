@@ -7,6 +7,7 @@
 #include "WindowResources.h"
 #include "WindowSizing.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -21,7 +22,8 @@ const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
 // The slow parts of the start overlap: while the MIDI client opens on a
 // thread of its own and the fonts load on another, this one compiles the
 // window. The controller then starts on the open client.
-ApplicationShell::ApplicationShell()
+ApplicationShell::ApplicationShell(const QByteArray& midiBackend)
+    : midi_(midiBackend)
 {
     const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
@@ -73,6 +75,22 @@ void ApplicationShell::placeWindow(QQuickWindow& window)
         frame.moveCenter(screen->availableGeometry().center());
         window.setPosition(frame.topLeft());
     }
+}
+
+void ApplicationShell::open(const CommandLineRequest& request)
+{
+    if (!request.presetFile)
+        return;
+    if (const auto error = controller_->loadPresetFile(*request.presetFile))
+        qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
+}
+
+void ApplicationShell::openHandedOver(const QStringList& arguments, const QString& workingDirectory)
+{
+    CommandLine commandLine;
+    if (commandLine.parse(arguments))
+        open(commandLine.request(workingDirectory));
+    bringToFront();
 }
 
 void ApplicationShell::bringToFront()

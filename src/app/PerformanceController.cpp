@@ -269,11 +269,15 @@ void PerformanceController::openPresetFromFile()
     const auto path = panels_.choosePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"),
                                           QStringLiteral("Load"), PresetStore::defaultPresetDirectory(),
                                           PresetStore::fileType().nameFilter, {}});
-    if (!path)
-        return;
-    const auto read = PresetStore::read(*path);
+    if (path)
+        loadPresetFile(*path);
+}
+
+std::optional<PresetFileError> PerformanceController::loadPresetFile(const QString& path)
+{
+    const auto read = PresetStore::read(path);
     if (!read.preset)
-        return;
+        return read.error;
     applyState(read.preset->state);
     upsertPreset(*read.preset);
     // Choosing the preset stores the selection and releases what sounds.
@@ -281,6 +285,7 @@ void PerformanceController::openPresetFromFile()
         loadSelectedPreset();
     else
         selectPreset(read.preset->id);
+    return std::nullopt;
 }
 
 void PerformanceController::savePresetToFile()
