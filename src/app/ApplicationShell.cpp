@@ -8,6 +8,7 @@
 #include "WindowResources.h"
 #include "WindowSizing.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -22,8 +23,9 @@ const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
 // The slow parts of the start overlap: while the MIDI client opens on a
 // thread of its own and the fonts load on another, this one compiles the
 // window. The controller then starts on the open client.
-ApplicationShell::ApplicationShell(UpdateServiceSettings updates)
-    : updates_(std::move(updates))
+ApplicationShell::ApplicationShell(const QByteArray& midiBackend, UpdateServiceSettings updates)
+    : midi_(midiBackend)
+    , updates_(std::move(updates))
 {
     const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
@@ -88,6 +90,22 @@ void ApplicationShell::placeWindow(QQuickWindow& window)
         frame.moveCenter(screen->availableGeometry().center());
         window.setPosition(frame.topLeft());
     }
+}
+
+void ApplicationShell::open(const CommandLineRequest& request)
+{
+    if (!request.presetFile)
+        return;
+    if (const auto error = controller_->loadPresetFile(*request.presetFile))
+        qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
+}
+
+void ApplicationShell::openHandedOver(const QStringList& arguments, const QString& workingDirectory)
+{
+    CommandLine commandLine;
+    if (commandLine.parse(arguments))
+        open(commandLine.request(workingDirectory));
+    bringToFront();
 }
 
 void ApplicationShell::bringToFront()

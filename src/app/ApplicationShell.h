@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "MidiBackendFactory.h"
 #include "PreferenceStore.h"
 #include "QtScheduler.h"
@@ -26,12 +27,21 @@ class ApplicationShell : public QObject {
     Q_OBJECT
 
 public:
-    explicit ApplicationShell(UpdateServiceSettings updates = {});
+    // `midiBackend` as CommandLineRequest has it.
+    explicit ApplicationShell(const QByteArray& midiBackend = MidiBackendFactory::forcedByEnvironment(),
+                              UpdateServiceSettings updates = {});
     ~ApplicationShell() override;
 
     // False when the window could not be made.
     bool launch();
     void bringToFront();
+    // What a start asked for once the window is there: the preset file is
+    // loaded as the Load button loads it. A later start's choice of MIDI
+    // system comes too late and is left alone.
+    void open(const CommandLineRequest& request);
+    // A later start's command line, handed over by it; TAVRO comes to the
+    // front.
+    void openHandedOver(const QStringList& arguments, const QString& workingDirectory);
 
     QQuickWindow* window() const { return window_; }
     PerformanceController& controller() { return *controller_; }

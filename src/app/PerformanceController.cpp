@@ -287,15 +287,19 @@ void PerformanceController::openPresetFromFile()
                                           PresetStore::fileType().nameFilter, {}});
     if (!path)
         return;
-    const auto read = PresetStore::read(*path);
-    if (!read.preset) {
-        // A file that is no preset is ignored quietly; one that could not be
-        // read at all, such as a pipe or a device chosen by mistake, is
-        // answered as a failed save is.
-        if (read.error->code != PresetFileError::Code::notAPreset && panels_.beep)
-            panels_.beep();
-        return;
-    }
+    // A file that is no preset is ignored quietly; one that could not be
+    // read at all, such as a pipe or a device chosen by mistake, is
+    // answered as a failed save is.
+    const auto error = loadPresetFile(*path);
+    if (error && error->code != PresetFileError::Code::notAPreset && panels_.beep)
+        panels_.beep();
+}
+
+std::optional<PresetFileError> PerformanceController::loadPresetFile(const QString& path)
+{
+    const auto read = PresetStore::read(path);
+    if (!read.preset)
+        return read.error;
     applyState(read.preset->state);
     upsertPreset(*read.preset);
     // Choosing the preset stores the selection and releases what sounds.
@@ -303,6 +307,7 @@ void PerformanceController::openPresetFromFile()
         loadSelectedPreset();
     else
         selectPreset(read.preset->id);
+    return std::nullopt;
 }
 
 void PerformanceController::savePresetToFile()

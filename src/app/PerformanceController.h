@@ -7,6 +7,7 @@
 #include "KeyboardHighlightResolver.h"
 #include "MidiNoteEngine.h"
 #include "MidiOutputManager.h"
+#include "PresetFileError.h"
 #include "PresetFilePanels.h"
 #include "PresetListModel.h"
 #include "Scheduler.h"
@@ -136,6 +137,9 @@ public:
     QString presetFileNameForSaving() const;
     void setPresetFilePanels(PresetFilePanels panels) { panels_ = std::move(panels); }
     Q_INVOKABLE void openPresetFromFile();
+    // What the Load button does with the file chosen in its dialog: a file
+    // that cannot be read or is no preset changes nothing.
+    std::optional<PresetFileError> loadPresetFile(const QString& path);
     Q_INVOKABLE void savePresetToFile();
     const QString& presetsProblem() const { return presetsProblem_; }
     Q_INVOKABLE void dismissPresetsProblem();

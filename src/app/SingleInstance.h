@@ -3,27 +3,37 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-// One TAVRO per user: two would both capture the keyboard and both offer
-// "TAVRO Out". A second start hands over to the running one, which comes to
-// the front.
+// One TAVRO per user session: two would both capture the keyboard and both
+// offer "TAVRO Out". A second start hands its command line over to the
+// running one and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(QString name, QObject* parent = nullptr);
+    // `socketPath` is the full path of the local socket the running
+    // instance listens on.
+    explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
 
-    // True when another instance answered and was asked to come forward;
-    // this one should then end. Otherwise this one starts listening.
-    bool handOverToRunningInstance();
+    // True when a running instance answered and took `arguments` (the whole
+    // command line, program name first); this one should then end.
+    // Otherwise this one starts listening, replacing whatever was left at the
+    // socket's path.
+    bool handOverToRunningInstance(const QStringList& arguments);
 
-    // The name for the current user.
-    static QString nameForCurrentUser();
+    // In the session's runtime folder, which belongs to the user and lasts as
+    // long as the session; in the temporary folder only where there is none.
+    static QString socketPathForCurrentUser();
 
 signals:
-    void activationRequested();
+    // A later start's command line, with the folder its relative paths start
+    // from.
+    void argumentsReceived(const QStringList& arguments, const QString& workingDirectory);
 
 private:
-    QString name_;
+    void receiveFrom(class QLocalSocket* socket);
+
+    QString socketPath_;
     QLocalServer server_;
 };

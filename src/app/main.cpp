@@ -1,23 +1,96 @@
 #include "ApplicationId.h"
 #include "ApplicationShell.h"
+#include "CommandLine.h"
+#include "PresetStore.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
+
 Q_IMPORT_QML_PLUGIN(TAVROPlugin)
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    return arguments;
+}
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+}
+
+// Without a display Qt ends the process with an abort and a page of advice;
+// one line says it better. A platform chosen through Qt's own option or
+// variable may need no display, so those are left to Qt.
+bool displayFound(const QStringList& arguments)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || arguments.contains(QLatin1String("-platform")))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("TAVRO"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+
+    // --help and --version answer before Qt looks for a display, which they
+    // need no more than a terminal does. Qt's own options (-platform …) are
+    // still in the list here, so only these two are taken from this reading.
+    CommandLine commandLine;
+    const QStringList rawArguments = argumentsOf(argc, argv);
+    commandLine.parse(rawArguments);
+    if (commandLine.helpRequested()) {
+        // The help names the program as it was started, which Qt takes from
+        // the application object.
+        const QCoreApplication withoutDisplay(argc, argv);
+        commandLine.parse(rawArguments);
+        printLine(stdout, commandLine.helpText());
+        return 0;
+    }
+    if (commandLine.versionRequested()) {
+        printLine(stdout, QStringLiteral("TAVRO %1").arg(QGuiApplication::applicationVersion()));
+        return 0;
+    }
+    if (!displayFound(rawArguments)) {
+        printLine(stderr, QStringLiteral("tavro: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                                         "TAVRO needs a desktop session."));
+        return 1;
+    }
+
+    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
     QGuiApplication::setDesktopFileName(applicationId);
 
-    SingleInstance instance(SingleInstance::nameForCurrentUser());
-    if (instance.handOverToRunningInstance())
+    // Qt has taken its own options out of the arguments by now.
+    if (!commandLine.parse(QCoreApplication::arguments())) {
+        printLine(stderr, QStringLiteral("tavro: %1\nTry 'tavro --help'.").arg(commandLine.errorText()));
+        return 2;
+    }
+    const CommandLineRequest request = commandLine.request(QDir::currentPath());
+    // A file that cannot be loaded is told here, by the start that was given
+    // it, also when a running TAVRO would have loaded it.
+    if (request.presetFile) {
+        if (const auto error = PresetStore::read(*request.presetFile).error) {
+            printLine(stderr, QStringLiteral("tavro: cannot load %1: %2").arg(*request.presetFile, error->message));
+            return 1;
+        }
+    }
+
+    SingleInstance instance(SingleInstance::socketPathForCurrentUser());
+    if (instance.handOverToRunningInstance(QCoreApplication::arguments()))
         return 0;
 
     // The window draws every control itself; a desktop style would not
@@ -25,9 +98,10 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     TerminationSignals terminationSignals;
-    ApplicationShell shell;
+    ApplicationShell shell(request.midiBackend);
     if (!shell.launch())
         return 1;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &shell, &ApplicationShell::bringToFront);
+    shell.open(request);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &shell, &ApplicationShell::openHandedOver);
     return application.exec();
 }

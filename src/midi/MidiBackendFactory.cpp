@@ -15,9 +15,14 @@ std::unique_ptr<MidiBackend> create()
     return Opening().take();
 }
 
+QByteArray forcedByEnvironment()
+{
+    return qgetenv("TAVRO_MIDI_BACKEND");
+}
+
 // The JACK backend is made here, so that its notices reach this thread; only
 // the server's work runs on the other one.
-Opening::Opening() : forced_(qgetenv("TAVRO_MIDI_BACKEND"))
+Opening::Opening(QByteArray forced) : forced_(std::move(forced))
 {
     if (forced_ == "alsa")
         return;

@@ -17,13 +17,17 @@ namespace MidiBackendFactory {
 // Never starts a JACK server.
 std::unique_ptr<MidiBackend> create();
 
+// "jack" or "alsa" when TAVRO_MIDI_BACKEND asks for one.
+QByteArray forcedByEnvironment();
+
 // create() in two halves, so that the JACK server's round trips overlap the
 // caller's own work: made, it opens TAVRO's client and ports on a thread of
 // its own; take() waits for that and returns the backend create() would,
 // with everything open that JACK opened. Made and taken on the main thread.
+// `forced` as the environment variable, empty for the first that answers.
 class Opening {
 public:
-    Opening();
+    explicit Opening(QByteArray forced = forcedByEnvironment());
     ~Opening();
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;

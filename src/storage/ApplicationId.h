@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 
 // The application's identifier on the desktop, in reverse-DNS form. It names
-// the autostart entry ("<id>.desktop"), the desktop file and icons, and the
-// MIME declaration packaging/org.tavro.TAVRO.xml; change them together.
+// the autostart entry ("<id>.desktop"), the desktop file, icons, metainfo
+// and MIME declaration in packaging/, and the single-instance socket; change
+// them together.
 inline constexpr QLatin1StringView applicationId{"org.tavro.TAVRO"};

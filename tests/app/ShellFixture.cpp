@@ -26,6 +26,6 @@ UpdateServiceSettings ShellFixture::nowhere()
 bool ShellFixture::start(UpdateServiceSettings updates)
 {
     shell_.reset();
-    shell_ = std::make_unique<ApplicationShell>(std::move(updates));
+    shell_ = std::make_unique<ApplicationShell>(MidiBackendFactory::forcedByEnvironment(), std::move(updates));
     return shell_->launch();
 }

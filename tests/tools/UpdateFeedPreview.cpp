@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     };
     feed.serveManifest(manifest);
 
-    ApplicationShell shell(feed.settings());
+    ApplicationShell shell(MidiBackendFactory::forcedByEnvironment(), feed.settings());
     if (!shell.launch())
         return 1;
     return application.exec();

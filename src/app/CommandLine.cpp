@@ -1,0 +1,57 @@
+#include "CommandLine.h"
+
+#include "MidiBackendFactory.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+CommandLine::CommandLine()
+    : help_({u"h"_s, u"help"_s}, u"Show this help and exit."_s)
+    , version_({u"v"_s, u"version"_s}, u"Show the version and exit."_s)
+    , midiBackend_(u"midi-backend"_s,
+                   u"Send MIDI through jack or alsa instead of the first that answers; the same as the "
+                   u"environment variable TAVRO_MIDI_BACKEND, which this option overrides."_s,
+                   u"backend"_s)
+{
+    parser_.setApplicationDescription(u"Play notes and chords over MIDI with the computer keyboard."_s);
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    parser_.addOption(midiBackend_);
+    parser_.addPositionalArgument(u"file"_s,
+                                  u"A preset file (.tvp) to load, also into a TAVRO that is already running."_s,
+                                  u"[FILE.tvp]"_s);
+}
+
+bool CommandLine::parse(const QStringList& arguments)
+{
+    error_.clear();
+    if (!parser_.parse(arguments))
+        error_ = parser_.errorText();
+    else if (parser_.positionalArguments().size() > 1)
+        error_ = u"Only one preset file can be loaded at a time."_s;
+    else if (const QString backend = parser_.value(midiBackend_);
+             parser_.isSet(midiBackend_) && backend != "jack"_L1 && backend != "alsa"_L1)
+        error_ = u"--midi-backend takes jack or alsa, not \"%1\"."_s.arg(backend);
+    return error_.isEmpty();
+}
+
+bool CommandLine::helpRequested() const
+{
+    return parser_.isSet(help_);
+}
+
+bool CommandLine::versionRequested() const
+{
+    return parser_.isSet(version_);
+}
+
+CommandLineRequest CommandLine::request(const QString& workingDirectory) const
+{
+    CommandLineRequest request;
+    if (const QStringList files = parser_.positionalArguments(); !files.isEmpty())
+        request.presetFile = QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(files.first()));
+    request.midiBackend = parser_.isSet(midiBackend_) ? parser_.value(midiBackend_).toUtf8()
+                                                      : MidiBackendFactory::forcedByEnvironment();
+    return request;
+}

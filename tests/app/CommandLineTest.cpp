@@ -1,0 +1,83 @@
+#include "CommandLine.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    // Nothing when the arguments are refused.
+    std::optional<CommandLineRequest> request;
+    bool help = false;
+    bool version = false;
+};
+
+void PrintTo(const CommandLineCase& commandLineCase, std::ostream* out)
+{
+    *out << commandLineCase.name;
+}
+
+const QString home = u"/home/player"_s;
+
+class CommandLineCases : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineCases, AskForWhatTheUserTyped)
+{
+    const CommandLineCase& commandLineCase = GetParam();
+    QStringList arguments{u"tavro"_s};
+    for (const char* argument : commandLineCase.arguments)
+        arguments.append(QString::fromUtf8(argument));
+    qunsetenv("TAVRO_MIDI_BACKEND");
+
+    CommandLine commandLine;
+    ASSERT_EQ(commandLine.parse(arguments), commandLineCase.request.has_value()) << commandLine.errorText().toStdString();
+    EXPECT_EQ(commandLine.helpRequested(), commandLineCase.help);
+    EXPECT_EQ(commandLine.versionRequested(), commandLineCase.version);
+    if (commandLineCase.request) {
+        EXPECT_EQ(commandLine.request(home), *commandLineCase.request);
+    } else {
+        EXPECT_FALSE(commandLine.errorText().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineCases,
+    testing::Values(
+        CommandLineCase{"nothing", {}, CommandLineRequest{}},
+        CommandLineCase{"relative_file", {"chords/Mine.tvp"}, CommandLineRequest{u"/home/player/chords/Mine.tvp"_s, {}}},
+        CommandLineCase{"absolute_file", {"/tmp/../srv/Mine.tvp"}, CommandLineRequest{u"/srv/Mine.tvp"_s, {}}},
+        CommandLineCase{"file_named_like_an_option", {"--", "--odd.tvp"},
+                        CommandLineRequest{u"/home/player/--odd.tvp"_s, {}}},
+        CommandLineCase{"jack", {"--midi-backend", "jack"}, CommandLineRequest{{}, "jack"}},
+        CommandLineCase{"alsa_and_file", {"--midi-backend=alsa", "a.tvp"},
+                        CommandLineRequest{u"/home/player/a.tvp"_s, "alsa"}},
+        CommandLineCase{"help", {"--help"}, CommandLineRequest{}, true},
+        CommandLineCase{"short_version", {"-v"}, CommandLineRequest{}, false, true},
+        CommandLineCase{"unknown_backend", {"--midi-backend", "oss"}, std::nullopt},
+        CommandLineCase{"backend_without_value", {"--midi-backend"}, std::nullopt},
+        CommandLineCase{"unknown_option", {"--loud"}, std::nullopt},
+        CommandLineCase{"two_files", {"a.tvp", "b.tvp"}, std::nullopt}),
+    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+// The option wins over the environment variable, which counts without it.
+TEST(CommandLine, MidiBackendOptionOverridesTheEnvironment)
+{
+    qputenv("TAVRO_MIDI_BACKEND", "alsa");
+    CommandLine commandLine;
+    ASSERT_TRUE(commandLine.parse({u"tavro"_s}));
+    EXPECT_EQ(commandLine.request(home).midiBackend, "alsa");
+    ASSERT_TRUE(commandLine.parse({u"tavro"_s, u"--midi-backend=jack"_s}));
+    EXPECT_EQ(commandLine.request(home).midiBackend, "jack");
+    qunsetenv("TAVRO_MIDI_BACKEND");
+}
+
+} // namespace
