@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 
 Q_LOGGING_CATEGORY(lcMidiOutput, "tavro.midi")
@@ -52,6 +53,13 @@ QString serverLostText()
     return QStringLiteral("MIDI Server getrennt");
 }
 
+QString destinationAwayText(const QString& name)
+{
+    return QStringLiteral("„%1“ nicht verfügbar: Noten gehen nirgendwohin, bis es zurück ist "
+                          "oder ein anderer Ausgang gewählt wird")
+        .arg(name);
+}
+
 QString statusTextFor(const MidiError& error)
 {
     const QString code = QString::number(error.systemCode);
@@ -89,7 +97,9 @@ void MidiOutputManager::setSelectedDestinationID(quint32 id)
     if (id == selectedDestinationID_)
         return;
     selectedDestinationID_ = id;
+    selectedDestinationName_.clear();
     backend_->setOutputDestination(id);
+    updateSelectedDestination();
     emit selectedDestinationIDChanged();
 }
 
@@ -115,7 +125,7 @@ void MidiOutputManager::showSetupResult(const std::optional<MidiError>& error)
         return;
     }
     qCWarning(lcMidiOutput).noquote() << QString::fromStdString(error->message);
-    setStatusText(statusTextFor(*error));
+    setStatusText(statusTextFor(*error), Status::problem);
 }
 
 void MidiOutputManager::teardown()
@@ -128,10 +138,34 @@ void MidiOutputManager::teardown()
 void MidiOutputManager::refreshDestinations()
 {
     MidiDestinations found = backend_->destinations();
-    if (found == destinations_)
+    if (found != destinations_) {
+        destinations_ = std::move(found);
+        emit destinationsChanged();
+    }
+    const QString name = selectedDestinationName_;
+    updateSelectedDestination();
+    if (selectedDestinationName_ != name)
+        emit selectedDestinationIDChanged();
+}
+
+// A destination that went away stays chosen, under the name it had, so that
+// sending resumes when its port returns; until then the status line tells
+// that nothing is heard.
+void MidiOutputManager::updateSelectedDestination()
+{
+    const auto selected = std::ranges::find(destinations_, selectedDestinationID_, &MidiDestination::id);
+    const bool available = selectedDestinationID_ == 0 || selected != destinations_.end();
+    if (selected != destinations_.end())
+        selectedDestinationName_ = selected->name;
+    // While the whole MIDI system is away, the status line says that instead.
+    if (!available && outputPortOpen_)
+        setStatusText(destinationAwayText(selectedDestinationName_), Status::problem);
+    else if (!isSelectedDestinationAvailable_)
+        setStatusText(QStringLiteral("MIDI bereit"));
+    if (available == isSelectedDestinationAvailable_)
         return;
-    destinations_ = std::move(found);
-    emit destinationsChanged();
+    isSelectedDestinationAvailable_ = available;
+    emit isSelectedDestinationAvailableChanged();
 }
 
 // The selection stays as it is: the destination keeps its id when its
@@ -139,7 +173,7 @@ void MidiOutputManager::refreshDestinations()
 void MidiOutputManager::handleSystemLost()
 {
     teardown();
-    setStatusText(serverLostText());
+    setStatusText(serverLostText(), Status::problem);
     refreshDestinations();
     scheduleReconnect();
 }
@@ -157,7 +191,7 @@ void MidiOutputManager::reconnect()
     const auto error = setup();
     if (error && error->code == MidiErrorCode::clientFailed) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(serverLostText());
+        setStatusText(serverLostText(), Status::problem);
         scheduleReconnect();
         return;
     }
@@ -190,7 +224,9 @@ void MidiOutputManager::sendAllNotesOff()
 void MidiOutputManager::send(const NoteEvent& event)
 {
     sendBytes(noteMessage(event));
-    setStatusText(noteStatus(event));
+    // A note sent nowhere must not hide that it was.
+    if (isSelectedDestinationAvailable_)
+        setStatusText(noteStatus(event));
 }
 
 void MidiOutputManager::sendBytes(MidiBackend::Message message)
@@ -244,10 +280,12 @@ void MidiOutputManager::cancelPendingNoteOns()
     pendingNoteOns_.clear();
 }
 
-void MidiOutputManager::setStatusText(const QString& text)
+void MidiOutputManager::setStatusText(const QString& text, Status status)
 {
-    if (text == statusText_)
+    const bool isProblem = status == Status::problem;
+    if (text == statusText_ && isProblem == isStatusAProblem_)
         return;
     statusText_ = text;
+    isStatusAProblem_ = isProblem;
     emit statusTextChanged();
 }

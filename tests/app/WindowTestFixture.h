@@ -39,6 +39,10 @@ public:
     // Escape pressed and released on the X server's keyboard, as a person
     // types it; the window that has the keyboard gets it.
     Q_INVOKABLE void typeEscape();
+    // A key by its X key code, typed, pressed or released.
+    Q_INVOKABLE void typeKey(int keyCode);
+    Q_INVOKABLE void pressKey(int keyCode);
+    Q_INVOKABLE void releaseKey(int keyCode);
     Q_INVOKABLE bool isTourCompletedInPreferences() const;
     // The aspect ratio the window asks the window manager for, "W:H".
     Q_INVOKABLE QString aspectRatio(QWindow* window) const;

@@ -25,6 +25,15 @@ ComboBox {
     focusPolicy: Qt.NoFocus
 
     onActivated: (index) => picked(valueAt(index))
+    // The open list takes the keys (arrows, Return, Escape), which a box
+    // without the focus would not get; it gives the focus back as it closes.
+    Connections {
+        target: box.popup
+
+        function onOpened() {
+            box.forceActiveFocus()
+        }
+    }
 
     background: InputBackground {
         opacity: box.enabled ? 1 : 0.6
