@@ -53,11 +53,9 @@ QString serverLostText()
     return QStringLiteral("MIDI Server getrennt");
 }
 
-QString destinationAwayText(const QString& name)
+QString destinationAwayText()
 {
-    return QStringLiteral("„%1“ nicht verfügbar: Noten gehen nirgendwohin, bis es zurück ist "
-                          "oder ein anderer Ausgang gewählt wird")
-        .arg(name);
+    return QStringLiteral("Ausgang fehlt: Noten gehen verloren");
 }
 
 QString statusTextFor(const MidiError& error)
@@ -159,8 +157,8 @@ void MidiOutputManager::updateSelectedDestination()
         selectedDestinationName_ = selected->name;
     // While the whole MIDI system is away, the status line says that instead.
     if (!available && outputPortOpen_)
-        setStatusText(destinationAwayText(selectedDestinationName_), Status::problem);
-    else if (!isSelectedDestinationAvailable_)
+        setStatusText(destinationAwayText(), Status::problem);
+    else if (statusText_ == destinationAwayText())
         setStatusText(QStringLiteral("MIDI bereit"));
     if (available == isSelectedDestinationAvailable_)
         return;

@@ -77,6 +77,21 @@ void WindowTestFixture::releaseKey(int keyCode)
     keyboard_.release(static_cast<std::uint8_t>(keyCode));
 }
 
+bool WindowTestFixture::addPeerInput(const QString& port)
+{
+    return peer_->addInput(port.toStdString());
+}
+
+void WindowTestFixture::removePeerInput(const QString& port)
+{
+    peer_->removeInput(port.toStdString());
+}
+
+QString WindowTestFixture::peerPortName(const QString& port) const
+{
+    return QString::fromStdString(peer_->fullName(port.toStdString()));
+}
+
 bool WindowTestFixture::isTourCompletedInPreferences() const
 {
     return AppPreferences::isTutorialCompleted(*preferences_);

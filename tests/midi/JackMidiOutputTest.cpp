@@ -352,8 +352,7 @@ void JackMidiOutputTest::aChosenDestinationThatGoesAwayStaysChosenAndIsToldAbout
     QCOMPARE(manager_->selectedDestinationID(), id);
     QCOMPARE(manager_->selectedDestinationName(), name);
     manager_->send({on(60)}, 0);
-    QVERIFY(manager_->statusText().contains(name));
-    QVERIFY(manager_->statusText().contains(QStringLiteral("nicht verfügbar")));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Ausgang fehlt: Noten gehen verloren"));
 
     QVERIFY(peer_->addInput("synth"));
     QTRY_VERIFY_WITH_TIMEOUT(manager_->isSelectedDestinationAvailable(), 5000);

@@ -48,6 +48,9 @@ PanelBackground {
                 y: 38
                 width: parent.width
                 text: panel.midi.statusText
+                detail: panel.midi.isSelectedDestinationAvailable ? ""
+                        : panel.midi.selectedDestinationName + " is not there. TAVRO sends to it again as soon as "
+                          + "it returns, or choose another output."
                 isWarning: panel.midi.isStatusAProblem
             }
         }

@@ -238,4 +238,29 @@ TestCase {
         compare(controlChanges(messages, 123), 0, "Escape closed the menu instead of stopping every note")
         compare(fixture.controller.scaleName, "Chromatic")
     }
+
+    // The menu never claims that the notes go somewhere else.
+    function test_aChosenOutputThatGoesAwayStaysShownAndIsToldAbout() {
+        mouseClick(find("settingsPanel"), 40, 20)
+        const midi = fixture.controller.midi
+        verify(fixture.addPeerInput("synth"))
+        const name = fixture.peerPortName("synth")
+        tryVerify(() => Array.from(midi.destinations).some((destination) => destination.name === name))
+        const chosen = Array.from(midi.destinations).find((destination) => destination.name === name)
+        midi.selectedDestinationID = chosen.id
+        const menu = find("midiOutputMenu")
+        tryCompare(menu, "displayText", name)
+        compare(find("midiStatus").isWarning, false)
+
+        fixture.removePeerInput("synth")
+        tryCompare(menu, "displayText", name + " (not available)")
+        compare(find("midiStatus").text, "Ausgang fehlt: Noten gehen verloren")
+        compare(find("midiStatus").isWarning, true)
+
+        verify(fixture.addPeerInput("synth"))
+        tryCompare(menu, "displayText", name)
+        compare(find("midiStatus").isWarning, false)
+        midi.selectedDestinationID = 0
+        mouseClick(find("settingsPanel"), 40, 20)
+    }
 }
