@@ -444,6 +444,11 @@ void PerformanceController::attachKeyCapture(QWindow* window)
     }
 }
 
+void PerformanceController::setKeyboardTakenByWindowCheck(std::function<bool(QWindow& window)> check)
+{
+    keyCapture_->isKeyboardTakenByWindow = std::move(check);
+}
+
 void PerformanceController::configureGlobalKeyboard()
 {
     globalKeyboard_->setLayoutKind(state_.keyboardLayout);

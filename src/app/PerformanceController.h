@@ -169,6 +169,9 @@ public:
     // keys play, and Global Play is configured and started. A null window
     // takes the capture off its window.
     Q_INVOKABLE void attachKeyCapture(QWindow* window);
+    // Tells the key capture when the window's own menus and dialogs take the
+    // keys; the window layer knows them.
+    void setKeyboardTakenByWindowCheck(std::function<bool(QWindow& window)> check);
     void configureGlobalKeyboard();
     // The window's key capture saw the hotkey.
     Q_INVOKABLE void toggleGlobalPlay();

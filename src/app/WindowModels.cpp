@@ -1,11 +1,13 @@
 #include "WindowModels.h"
 
+#include "OpenPopups.h"
 #include "PerformanceController.h"
 
 WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& preferences)
     : controller_(controller)
     , tour_(preferences)
 {
+    controller.setKeyboardTakenByWindowCheck(&OpenPopups::takeKeyboard);
     keyboard_.setState(controller.state());
     QObject::connect(&controller, &PerformanceController::stateChanged, &keyboard_,
                      [this] { keyboard_.setState(controller_.state()); });

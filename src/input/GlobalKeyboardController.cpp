@@ -5,19 +5,23 @@
 #include <QGuiApplication>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 
 using KeyCombination = GlobalKeyboardHook::KeyCombination;
 
-const char* reason(GlobalKeyboardHook::Error error)
+QString reason(GlobalKeyboardHook::Error error)
 {
     switch (error) {
     case GlobalKeyboardHook::Error::noConnection:
-        return "no display to take keys from";
+        return QStringLiteral("No X11 display to take keys from.");
     case GlobalKeyboardHook::Error::grabRefused:
-        return "another program holds the hotkey or a playing key";
+        return QStringLiteral("Another program holds the hotkey or a playing key.");
+    case GlobalKeyboardHook::Error::waylandSession:
+        return QStringLiteral("A Wayland session lets no program hear keys typed into other programs.");
     }
-    return "";
+    return {};
 }
 
 } // namespace
@@ -46,6 +50,11 @@ bool GlobalKeyboardController::isAvailable() const
 QString GlobalKeyboardController::statusText() const
 {
     return statusText_;
+}
+
+QString GlobalKeyboardController::unavailableReason() const
+{
+    return isAvailable_ ? QString() : unavailableReason_;
 }
 
 void GlobalKeyboardController::setLayoutKind(KeyboardLayoutKind layout)
@@ -201,7 +210,8 @@ void GlobalKeyboardController::updateCapture()
 
 void GlobalKeyboardController::becomeUnavailable(GlobalKeyboardHook::Error error)
 {
-    qWarning("Global Play unavailable: %s", reason(error));
+    const bool reasonChanged = std::exchange(unavailableReason_, reason(error)) != unavailableReason_;
+    qWarning("Global Play unavailable: %s", qPrintable(unavailableReason_));
     const bool wasEnabled = isEnabled_;
     pressedKeys_.clear();
     hook_->stop();
@@ -209,6 +219,9 @@ void GlobalKeyboardController::becomeUnavailable(GlobalKeyboardHook::Error error
     if (wasEnabled && onPanic)
         onPanic();
     setState(false, false, unavailableText);
+    // The status text may have said so already, for another reason.
+    if (reasonChanged)
+        emit statusTextChanged();
 }
 
 void GlobalKeyboardController::setState(bool available, bool enabled, const QString& statusText)

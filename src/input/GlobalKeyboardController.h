@@ -28,6 +28,8 @@ class GlobalKeyboardController : public QObject {
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY isEnabledChanged)
     Q_PROPERTY(bool isAvailable READ isAvailable NOTIFY isAvailableChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // Why Global Play is unavailable, for the user; empty while it is not.
+    Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY statusTextChanged)
 
 public:
     using KeyCallback = std::function<void(const QString& key)>;
@@ -44,6 +46,7 @@ public:
     bool isEnabled() const;
     bool isAvailable() const;
     QString statusText() const;
+    QString unavailableReason() const;
 
     void setLayoutKind(KeyboardLayoutKind layout);
     const ToggleHotkey& hotkey() const;
@@ -79,6 +82,7 @@ private:
     bool isEnabled_ = false;
     bool isAvailable_ = false;
     QString statusText_ = offText;
+    QString unavailableReason_;
     KeyboardLayoutKind layoutKind_ = KeyboardLayoutKind::qwertz;
     ToggleHotkey hotkey_;
     bool isApplicationActive_ = false;

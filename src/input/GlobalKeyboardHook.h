@@ -19,6 +19,9 @@ public:
         noConnection,
         // Another program holds one of the key combinations.
         grabRefused,
+        // A Wayland session: an X11 connection (XWayland) hears only the keys
+        // typed into X11 programs, so grabs would seem to work and not.
+        waylandSession,
     };
 
     enum class KeyEventType { keyDown, keyUp };

@@ -145,7 +145,7 @@ bool KeyboardEventMonitor::handleQtKeyEvent(const QKeyEvent& event)
 
 bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
 {
-    if (isModifierKey(event.key()) || isTextInputFocused())
+    if (isModifierKey(event.key()) || isKeyboardElsewhere())
         return false;
     const std::int64_t keyCode = projectKeyCode(event);
     const HotkeyModifiers modifiers = HotkeyModifiers::fromQtModifiers(event.modifiers());
@@ -183,7 +183,7 @@ bool KeyboardEventMonitor::handleKeyUp(const QKeyEvent& event)
         releaseKey(held);
         return true;
     }
-    if (isTextInputFocused() || HotkeyModifiers::fromQtModifiers(event.modifiers()).containsShortcutModifier())
+    if (isKeyboardElsewhere() || HotkeyModifiers::fromQtModifiers(event.modifiers()).containsShortcutModifier())
         return false;
     // Qt on X11 reports each auto-repeat as a key-up followed by a key-down.
     if (event.isAutoRepeat())
@@ -219,7 +219,7 @@ bool KeyboardEventMonitor::playDirectly(const WindowKeySource::KeyEvent& event, 
     if (held != heldKeys_.end())
         return true;
     if (isRecordingHotkey || event.modifiers.containsShortcutModifier() ||
-        isToggleHotkey(event.keyCode, event.modifiers) || isTextInputFocused())
+        isToggleHotkey(event.keyCode, event.modifiers) || isKeyboardElsewhere())
         return false;
     const auto character = PhysicalKeyMapper::character(event.keyCode, layoutKind);
     if (!character)
@@ -275,6 +275,12 @@ bool KeyboardEventMonitor::isTextInputFocused() const
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QCoreApplication::sendEvent(focus, &query);
     return query.value(Qt::ImEnabled).toBool();
+}
+
+// A text field being edited, or an open menu or dialog, has the keys.
+bool KeyboardEventMonitor::isKeyboardElsewhere() const
+{
+    return isTextInputFocused() || (isKeyboardTakenByWindow && isKeyboardTakenByWindow(*window_));
 }
 
 void KeyboardEventMonitor::releaseHeldKeys()

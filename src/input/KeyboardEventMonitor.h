@@ -48,6 +48,10 @@ public:
     std::function<void()> onHotkey;
     // True when the monitor is attached to a window, false when it leaves it.
     std::function<void(bool focused)> onFocusChanged;
+    // Whether something in the window (an open menu or dialog) takes the
+    // keys now: they go to it instead of playing, but a key played before
+    // still gets its release.
+    std::function<bool(QWindow& window)> isKeyboardTakenByWindow;
 
     // Moves the monitor to `window`, or takes it off its window when null.
     void setWindow(QWindow* window);
@@ -87,6 +91,7 @@ private:
     bool takeCopyOfPlayed(const KeyStamp& stamp);
     bool isToggleHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const;
     bool isTextInputFocused() const;
+    bool isKeyboardElsewhere() const;
     void releaseHeldKeys();
 
     QPointer<QWindow> window_;

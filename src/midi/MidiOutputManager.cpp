@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 
 Q_LOGGING_CATEGORY(lcMidiOutput, "tavro.midi")
@@ -52,6 +53,11 @@ QString serverLostText()
     return QStringLiteral("MIDI Server getrennt");
 }
 
+QString destinationAwayText()
+{
+    return QStringLiteral("Ausgang fehlt: Noten gehen verloren");
+}
+
 QString statusTextFor(const MidiError& error)
 {
     const QString code = QString::number(error.systemCode);
@@ -92,7 +98,9 @@ void MidiOutputManager::setSelectedDestinationID(quint32 id)
     cancelPendingNoteOns();
     sweepAwaitsListener_ = false;
     selectedDestinationID_ = id;
+    selectedDestinationName_.clear();
     backend_->setOutputDestination(id);
+    updateSelectedDestination();
     emit selectedDestinationIDChanged();
 }
 
@@ -118,7 +126,7 @@ void MidiOutputManager::showSetupResult(const std::optional<MidiError>& error)
         return;
     }
     qCWarning(lcMidiOutput).noquote() << QString::fromStdString(error->message);
-    setStatusText(statusTextFor(*error));
+    setStatusText(statusTextFor(*error), Status::problem);
 }
 
 void MidiOutputManager::teardown()
@@ -131,10 +139,34 @@ void MidiOutputManager::teardown()
 void MidiOutputManager::refreshDestinations()
 {
     MidiDestinations found = backend_->destinations();
-    if (found == destinations_)
+    if (found != destinations_) {
+        destinations_ = std::move(found);
+        emit destinationsChanged();
+    }
+    const QString name = selectedDestinationName_;
+    updateSelectedDestination();
+    if (selectedDestinationName_ != name)
+        emit selectedDestinationIDChanged();
+}
+
+// A destination that went away stays chosen, under the name it had, so that
+// sending resumes when its port returns; until then the status line tells
+// that nothing is heard.
+void MidiOutputManager::updateSelectedDestination()
+{
+    const auto selected = std::ranges::find(destinations_, selectedDestinationID_, &MidiDestination::id);
+    const bool available = selectedDestinationID_ == 0 || selected != destinations_.end();
+    if (selected != destinations_.end())
+        selectedDestinationName_ = selected->name;
+    // While the whole MIDI system is away, the status line says that instead.
+    if (!available && outputPortOpen_)
+        setStatusText(destinationAwayText(), Status::problem);
+    else if (statusText_ == destinationAwayText())
+        setStatusText(QStringLiteral("MIDI bereit"));
+    if (available == isSelectedDestinationAvailable_)
         return;
-    destinations_ = std::move(found);
-    emit destinationsChanged();
+    isSelectedDestinationAvailable_ = available;
+    emit isSelectedDestinationAvailableChanged();
 }
 
 // A listener that connects is the chance for a start-up sweep still waiting.
@@ -149,7 +181,7 @@ void MidiOutputManager::handleDestinationsChanged()
 void MidiOutputManager::handleSystemLost()
 {
     teardown();
-    setStatusText(serverLostText());
+    setStatusText(serverLostText(), Status::problem);
     refreshDestinations();
     scheduleReconnect();
 }
@@ -167,7 +199,7 @@ void MidiOutputManager::reconnect()
     const auto error = setup();
     if (error && error->code == MidiErrorCode::clientFailed) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(serverLostText());
+        setStatusText(serverLostText(), Status::problem);
         scheduleReconnect();
         return;
     }
@@ -219,7 +251,9 @@ void MidiOutputManager::sendSweepIfHeard()
 void MidiOutputManager::send(const NoteEvent& event)
 {
     sendBytes(noteMessage(event));
-    setStatusText(noteStatus(event));
+    // A note sent nowhere must not hide that it was.
+    if (isSelectedDestinationAvailable_)
+        setStatusText(noteStatus(event));
 }
 
 void MidiOutputManager::sendBytes(MidiBackend::Message message)
@@ -273,10 +307,12 @@ void MidiOutputManager::cancelPendingNoteOns()
     pendingNoteOns_.clear();
 }
 
-void MidiOutputManager::setStatusText(const QString& text)
+void MidiOutputManager::setStatusText(const QString& text, Status status)
 {
-    if (text == statusText_)
+    const bool isProblem = status == Status::problem;
+    if (text == statusText_ && isProblem == isStatusAProblem_)
         return;
     statusText_ = text;
+    isStatusAProblem_ = isProblem;
     emit statusTextChanged();
 }

@@ -27,6 +27,13 @@ class MidiOutputManager : public QObject {
     Q_PROPERTY(quint32 selectedDestinationID READ selectedDestinationID WRITE setSelectedDestinationID NOTIFY
                    selectedDestinationIDChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // The status text tells that notes are not heard.
+    Q_PROPERTY(bool isStatusAProblem READ isStatusAProblem NOTIFY statusTextChanged)
+    // The chosen destination's name, kept while its port is away, and
+    // whether it is there to send to (always for the virtual source).
+    Q_PROPERTY(QString selectedDestinationName READ selectedDestinationName NOTIFY selectedDestinationIDChanged)
+    Q_PROPERTY(bool isSelectedDestinationAvailable READ isSelectedDestinationAvailable NOTIFY
+                   isSelectedDestinationAvailableChanged)
 
 public:
     // What TAVRO opens on the MIDI system.
@@ -44,12 +51,16 @@ public:
     const MidiDestinations& destinations() const { return destinations_; }
     quint32 selectedDestinationID() const { return selectedDestinationID_; }
     // 0 chooses the virtual source. The value is not checked: an id that
-    // matches no destination sends nowhere until the user chooses again.
+    // matches no destination sends nowhere until a port of that id appears
+    // or the user chooses again, and the status text says so meanwhile.
     // Notes still sounding must be released through the old route first:
     // destinationAboutToChange gives the owner that chance, and strummed
     // note-ons still waiting never start on the new one.
     void setSelectedDestinationID(quint32 id);
+    const QString& selectedDestinationName() const { return selectedDestinationName_; }
+    bool isSelectedDestinationAvailable() const { return isSelectedDestinationAvailable_; }
     const QString& statusText() const { return statusText_; }
+    bool isStatusAProblem() const { return isStatusAProblem_; }
     const PendingNoteOns& pendingNoteOns() const { return pendingNoteOns_; }
 
     // Plans the strum and dispatches the events in order: what is due goes
@@ -75,6 +86,7 @@ signals:
     void destinationAboutToChange();
     void selectedDestinationIDChanged();
     void statusTextChanged();
+    void isSelectedDestinationAvailableChanged();
 
 private:
     std::optional<MidiError> setup();
@@ -83,6 +95,7 @@ private:
     void refreshDestinations();
     void handleDestinationsChanged();
     void sendSweepIfHeard();
+    void updateSelectedDestination();
     void handleSystemLost();
     void scheduleReconnect();
     void reconnect();
@@ -93,13 +106,17 @@ private:
     void sendNoteOn(const NoteEvent& event, int delayMilliseconds);
     void sendScheduledNoteOn(const PendingNoteKey& key, const NoteEvent& event);
     void cancelPendingNoteOns();
-    void setStatusText(const QString& text);
+    enum class Status { news, problem };
+    void setStatusText(const QString& text, Status status = Status::news);
 
     std::unique_ptr<MidiBackend> backend_;
     Scheduler& scheduler_;
     MidiDestinations destinations_;
     quint32 selectedDestinationID_ = 0;
+    QString selectedDestinationName_;
+    bool isSelectedDestinationAvailable_ = true;
     QString statusText_;
+    bool isStatusAProblem_ = false;
     bool outputPortOpen_ = false;
     bool virtualSourceOpen_ = false;
     PendingNoteOns pendingNoteOns_;

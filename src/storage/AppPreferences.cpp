@@ -64,5 +64,5 @@ bool AppPreferences::shouldMinimizeLaunchAtLoginWindow(PreferenceStore& store)
 
 QString AppPreferences::currentBootIdentifier()
 {
-    return BootIdentifier::fromKernelStatistics(QStringLiteral("/proc/stat"));
+    return BootIdentifier::current(QStringLiteral("/proc/sys/kernel/random/boot_id"), QStringLiteral("/proc/stat"));
 }

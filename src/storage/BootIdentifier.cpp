@@ -36,6 +36,18 @@ qint64 bootMinuteFromClocks()
 
 namespace BootIdentifier {
 
+QString current(const QString& bootIdFile, const QString& statisticsFile)
+{
+    QFile file(bootIdFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        // A uuid; anything longer is not the kernel's file.
+        const QString identifier = QString::fromLatin1(file.read(64).trimmed());
+        if (!identifier.isEmpty())
+            return identifier;
+    }
+    return fromKernelStatistics(statisticsFile);
+}
+
 QString fromKernelStatistics(const QString& statisticsFile)
 {
     QFile file(statisticsFile);

@@ -62,6 +62,36 @@ void WindowTestFixture::typeEscape()
     keyboard_.type(XTestKeyboard::escape);
 }
 
+void WindowTestFixture::typeKey(int keyCode)
+{
+    keyboard_.type(static_cast<std::uint8_t>(keyCode));
+}
+
+void WindowTestFixture::pressKey(int keyCode)
+{
+    keyboard_.press(static_cast<std::uint8_t>(keyCode));
+}
+
+void WindowTestFixture::releaseKey(int keyCode)
+{
+    keyboard_.release(static_cast<std::uint8_t>(keyCode));
+}
+
+bool WindowTestFixture::addPeerInput(const QString& port)
+{
+    return peer_->addInput(port.toStdString());
+}
+
+void WindowTestFixture::removePeerInput(const QString& port)
+{
+    peer_->removeInput(port.toStdString());
+}
+
+QString WindowTestFixture::peerPortName(const QString& port) const
+{
+    return QString::fromStdString(peer_->fullName(port.toStdString()));
+}
+
 bool WindowTestFixture::isTourCompletedInPreferences() const
 {
     return AppPreferences::isTutorialCompleted(*preferences_);

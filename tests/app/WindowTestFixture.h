@@ -39,6 +39,15 @@ public:
     // Escape pressed and released on the X server's keyboard, as a person
     // types it; the window that has the keyboard gets it.
     Q_INVOKABLE void typeEscape();
+    // A key by its X key code, typed, pressed or released.
+    Q_INVOKABLE void typeKey(int keyCode);
+    Q_INVOKABLE void pressKey(int keyCode);
+    Q_INVOKABLE void releaseKey(int keyCode);
+    // An input port of the JACK peer, which the MIDI Output menu lists by
+    // its full name; false when JACK refused it.
+    Q_INVOKABLE bool addPeerInput(const QString& port);
+    Q_INVOKABLE void removePeerInput(const QString& port);
+    Q_INVOKABLE QString peerPortName(const QString& port) const;
     Q_INVOKABLE bool isTourCompletedInPreferences() const;
     // The aspect ratio the window asks the window manager for, "W:H".
     Q_INVOKABLE QString aspectRatio(QWindow* window) const;

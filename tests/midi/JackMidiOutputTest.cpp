@@ -86,6 +86,7 @@ private slots:
     void sweepSilencesAllChannelsInOrder();
     void destinationListFollowsAPeerPort();
     void destinationsAreNamedAsUsersKnowThem();
+    void aChosenDestinationThatGoesAwayStaysChosenAndIsToldAbout();
     void strummedChordArrivesInPlannedOrder_data();
     void strummedChordArrivesInPlannedOrder();
     void releaseDuringStrumNeverSoundsTheCancelledNotes();
@@ -355,6 +356,35 @@ void JackMidiOutputTest::backendOpenedOnItsOwnThreadServesTheManager()
 
     QVERIFY(peer_->addInput("synth"));
     QTRY_VERIFY_WITH_TIMEOUT(destinationId(peer_->fullName("synth")) != 0, 5000);
+}
+
+// Nothing is heard while the chosen port is away, on either port: the choice
+// stays, says so, and plays again when the port returns.
+void JackMidiOutputTest::aChosenDestinationThatGoesAwayStaysChosenAndIsToldAbout()
+{
+    QVERIFY(peer_->addInput("synth"));
+    QTRY_VERIFY_WITH_TIMEOUT(destinationId(peer_->fullName("synth")) != 0, 5000);
+    const quint32 id = destinationId(peer_->fullName("synth"));
+    selectPeerPort("synth");
+    const QString name = manager_->selectedDestinationName();
+    QCOMPARE(name, *nameOf(id));
+    QVERIFY(manager_->isSelectedDestinationAvailable());
+
+    peer_->removeInput("synth");
+    QTRY_VERIFY_WITH_TIMEOUT(!manager_->isSelectedDestinationAvailable(), 5000);
+    QCOMPARE(manager_->selectedDestinationID(), id);
+    QCOMPARE(manager_->selectedDestinationName(), name);
+    manager_->send({on(60)}, 0);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Ausgang fehlt: Noten gehen verloren"));
+
+    QVERIFY(peer_->addInput("synth"));
+    QTRY_VERIFY_WITH_TIMEOUT(manager_->isSelectedDestinationAvailable(), 5000);
+    QVERIFY(peer_->waitForConnection("synth", arrival));
+    manager_->send({on(62)}, 0);
+    QVERIFY(peer_->waitForMessages(1, arrival));
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(peer_->messages(), Messages{onAt("synth", 62)});
+    QCOMPARE(manager_->statusText(), QStringLiteral("Note On D4"));
 }
 
 QTEST_GUILESS_MAIN(JackMidiOutputTest)

@@ -121,9 +121,10 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     QTRY_COMPARE_WITH_TIMEOUT(manager_->statusText(), QStringLiteral("MIDI Server getrennt"), 10000);
     QVERIFY(manager_->destinations().isEmpty());
     peer_.reset();
-    // Dropped at once: there is nothing to send it to.
+    // Dropped at once: there is nothing to send it to, and the status line
+    // keeps saying why.
     manager_->send({on(61)}, 0);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Note On C#4"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
     scheduler_.advanceBy(2s);
     QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
 

@@ -112,6 +112,7 @@ struct RouteCase {
     std::optional<MidiError> failure;
     quint32 selected;
     FakeMidiBackend::Log expected;
+    QString status = QStringLiteral("Note On C4");
 };
 
 class Routing : public ManagerTest, public testing::WithParamInterface<RouteCase> {};
@@ -122,7 +123,7 @@ TEST_P(Routing, SendsThroughOneWayOrNotAtAll)
     manager->setSelectedDestinationID(GetParam().selected);
     manager->send({on(60)}, 0);
     EXPECT_EQ(*log, GetParam().expected);
-    EXPECT_EQ(manager->statusText(), "Note On C4");
+    EXPECT_EQ(manager->statusText(), GetParam().status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RouteCase{"NothingSelected", std::nullopt, 0, {{Route::virtualSource, 0, noteOnBytes(60)}}},
         RouteCase{"DestinationSelected", std::nullopt, 9, {{Route::outputPort, 9, noteOnBytes(60)}}},
-        // Nothing checks the selection: an unknown id still leaves through the port.
-        RouteCase{"UnknownDestination", std::nullopt, 42, {{Route::outputPort, 42, noteOnBytes(60)}}},
+        // Nothing checks the selection: an unknown id still leaves through the
+        // port, and the status line says that nothing is heard there.
+        RouteCase{"UnknownDestination", std::nullopt, 42, {{Route::outputPort, 42, noteOnBytes(60)}},
+                  QStringLiteral("Ausgang fehlt: Noten gehen verloren")},
         RouteCase{"NoVirtualSource", failure(MidiErrorCode::virtualSourceFailed, 3), 0, {}},
         RouteCase{"NoOutputPort", failure(MidiErrorCode::outputPortFailed, 3), 9, {}},
         RouteCase{"NoOutputPortNorVirtualSource", failure(MidiErrorCode::outputPortFailed, 3), 0, {}}),

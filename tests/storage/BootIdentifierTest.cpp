@@ -1,3 +1,4 @@
+#include "AppPreferences.h"
 #include "BootIdentifier.h"
 #include "TemporaryUserFolders.h"
 
@@ -66,5 +67,44 @@ INSTANTIATE_TEST_SUITE_P(
                     StatisticsCase{"NoBootTimeLine", "cpu  1 2 3\nxbtime 5\n", std::nullopt},
                     StatisticsCase{"BootTimeNotANumber", "btime soon\n", std::nullopt}),
     [](const testing::TestParamInfo<StatisticsCase>& info) { return std::string(info.param.name); });
+
+struct BootIdCase {
+    const char* name;
+    std::optional<const char*> bootId;
+    const char* identifier;
+};
+
+class BootIdentifierCurrent : public testing::TestWithParam<BootIdCase> {
+protected:
+    TemporaryUserFolders folders;
+};
+
+// The boot time of the statistics moves when the clock is stepped after the
+// boot; the kernel's boot id does not, so it comes first.
+TEST_P(BootIdentifierCurrent, IsTheKernelsBootIdWhereThereIsOne)
+{
+    const QString bootId = folders.root() + u"/boot_id"_s;
+    const QString statistics = folders.root() + u"/stat"_s;
+    TemporaryUserFolders::writeFile(statistics, "btime 1700000000\n");
+    if (GetParam().bootId)
+        TemporaryUserFolders::writeFile(bootId, *GetParam().bootId);
+    EXPECT_EQ(BootIdentifier::current(bootId, statistics), QString::fromUtf8(GetParam().identifier));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BootIdentifierCurrent,
+    testing::Values(BootIdCase{"BootId", "0f5c3c2e-7d5a-4a43-9b8e-2f3c1d5e6a7b\n",
+                               "0f5c3c2e-7d5a-4a43-9b8e-2f3c1d5e6a7b"},
+                    BootIdCase{"MissingBootId", std::nullopt, "1700000000"},
+                    BootIdCase{"EmptyBootId", "\n", "1700000000"}),
+    [](const testing::TestParamInfo<BootIdCase>& info) { return std::string(info.param.name); });
+
+TEST(BootIdentifierOfThisMachine, IsTheKernelsBootId)
+{
+    if (!QFile::exists(u"/proc/sys/kernel/random/boot_id"_s))
+        GTEST_SKIP() << "this kernel has no boot id";
+    EXPECT_EQ(AppPreferences::currentBootIdentifier(),
+              TemporaryUserFolders::readFile(u"/proc/sys/kernel/random/boot_id"_s).trimmed());
+}
 
 } // namespace

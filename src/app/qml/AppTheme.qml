@@ -4,6 +4,8 @@ import QtQuick
 // The colours and type of the window.
 QtObject {
     readonly property color green: Qt.rgba(0.24, 0.98, 0.30, 1)
+    // Text that tells of something not working.
+    readonly property color warning: Qt.rgba(1.0, 0.72, 0.28, 1)
     readonly property color danger: Qt.rgba(1.0, 0.22, 0.18, 1)
     readonly property color mutedText: Qt.rgba(1, 1, 1, 0.56)
     readonly property color panel: Qt.rgba(0.085, 0.096, 0.108, 1)

@@ -58,6 +58,7 @@ Item {
         Item {
             id: reveal
 
+            objectName: "panelContent"
             width: parent.width
             height: panel.isVisible ? 8 + slot.childrenRect.height : 0
             opacity: panel.isVisible ? 1 : 0

@@ -42,6 +42,22 @@ Window {
         anchors.fill: parent
     }
 
+    // Taking the keyboard focus from whatever holds it ends a field's editing
+    // (a field commits what it holds when it loses the focus) and lets the
+    // keys play again. The window's root item is a focus scope that would
+    // hand the focus straight back to the field, so an item of its own takes it.
+    Item {
+        id: focusSink
+    }
+
+    Connections {
+        target: window.controller
+
+        function onKeyboardFocusClearRequested() {
+            focusSink.forceActiveFocus()
+        }
+    }
+
     ContentView {
         id: content
 

@@ -14,8 +14,9 @@ ComboBox {
 
     textRole: "text"
     valueRole: "value"
-    // Also re-evaluated when the model's length changes.
-    currentIndex: count >= 0 ? indexOfValue(value) : -1
+    // Also re-evaluated when the model or its length changes: an entry may
+    // take the place of another with the same count.
+    currentIndex: model && count >= 0 ? indexOfValue(value) : -1
     implicitHeight: 34
     leftPadding: 8
     rightPadding: 8 + 16
@@ -25,6 +26,15 @@ ComboBox {
     focusPolicy: Qt.NoFocus
 
     onActivated: (index) => picked(valueAt(index))
+    // The open list takes the keys (arrows, Return, Escape), which a box
+    // without the focus would not get; it gives the focus back as it closes.
+    Connections {
+        target: box.popup
+
+        function onOpened() {
+            box.forceActiveFocus()
+        }
+    }
 
     background: InputBackground {
         opacity: box.enabled ? 1 : 0.6

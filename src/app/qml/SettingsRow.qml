@@ -8,9 +8,18 @@ PanelBackground {
 
     required property var controller
 
-    readonly property var destinations: [{ text: "TAVRO Out (virtual)", value: 0 }]
-        .concat(Array.from(controller.midi.destinations, (destination) => ({ text: destination.name,
-                                                                              value: destination.id })))
+    readonly property var midi: controller.midi
+    // A chosen destination whose port went away stays in the menu, marked,
+    // so that the menu never claims the notes go elsewhere.
+    readonly property var destinations: {
+        const entries = [{ text: "TAVRO Out (virtual)", value: 0 }]
+            .concat(Array.from(midi.destinations, (destination) => ({ text: destination.name,
+                                                                      value: destination.id })))
+        if (!midi.isSelectedDestinationAvailable)
+            entries.push({ text: midi.selectedDestinationName + " (not available)",
+                           value: midi.selectedDestinationID })
+        return entries
+    }
     readonly property var channels: Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 }))
 
     width: 1236
@@ -30,8 +39,19 @@ PanelBackground {
                 objectName: "midiOutputMenu"
                 width: parent.width
                 model: panel.destinations
-                value: Number(panel.controller.midi.selectedDestinationID)
-                onPicked: (value) => panel.controller.midi.selectedDestinationID = value
+                value: Number(panel.midi.selectedDestinationID)
+                onPicked: (value) => panel.midi.selectedDestinationID = value
+            }
+
+            StatusLine {
+                objectName: "midiStatus"
+                y: 38
+                width: parent.width
+                text: panel.midi.statusText
+                detail: panel.midi.isSelectedDestinationAvailable ? ""
+                        : panel.midi.selectedDestinationName + " is not there. TAVRO sends to it again as soon as "
+                          + "it returns, or choose another output."
+                isWarning: panel.midi.isStatusAProblem
             }
         }
 
@@ -73,6 +93,17 @@ PanelBackground {
                 height: 34
                 isOn: panel.controller.globalPlayBinding === true
                 onToggled: (isOn) => panel.controller.globalPlayBinding = isOn
+            }
+
+            // Only when it is neither plainly on nor off: why it cannot be.
+            StatusLine {
+                objectName: "globalPlayStatus"
+                y: 38
+                width: parent.width
+                visible: !panel.controller.globalKeyboard.isAvailable
+                text: panel.controller.globalKeyboard.statusText
+                detail: panel.controller.globalKeyboard.unavailableReason
+                isWarning: true
             }
         }
 

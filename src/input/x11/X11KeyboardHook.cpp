@@ -30,6 +30,12 @@ bool isDown(const xcb_query_keymap_reply_t& keymap, xcb_keycode_t keyCode)
     return (keymap.keys[keyCode / 8] >> (keyCode % 8)) & 1;
 }
 
+bool isWaylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 X11KeyboardHook::X11KeyboardHook() = default;
@@ -43,6 +49,8 @@ std::optional<GlobalKeyboardHook::Error> X11KeyboardHook::start(EventHandler han
 {
     if (connection_)
         return std::nullopt;
+    if (isWaylandSession())
+        return Error::waylandSession;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection)) {

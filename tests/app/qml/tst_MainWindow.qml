@@ -150,4 +150,117 @@ TestCase {
         window.tour.isTutorialVisible = false
         verify(fixture.isTourCompletedInPreferences())
     }
+
+    // X key codes.
+    readonly property int keyA: 38
+    readonly property int keyGrave: 49
+    readonly property int key1: 10
+    readonly property int key2: 11
+
+    function activate() {
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function controlChanges(messages, number) {
+        return messages.filter((bytes) => (bytes[0] & 0xf0) === 0xb0 && bytes[1] === number).length
+    }
+
+    function test_clearingTheFocusCommitsTheFieldAndKeysPlayAgain_data() {
+        return [
+            { tag: "a click on the background", action: "background" },
+            { tag: "the hotkey recorder", action: "recorder" },
+        ]
+    }
+
+    function test_clearingTheFocusCommitsTheFieldAndKeysPlayAgain(data) {
+        fixture.controller.chordEnabledBinding = false
+        fixture.controller.humanizeVelocity = 7
+        mouseClick(find("settingsPanel"), 40, 20)
+        // The panel opens with an animation; the recorder must be where it ends.
+        tryCompare(window, "height", 917)
+        tryVerify(() => find("hotkeyRecorder").mapToItem(window.contentItem, 0, 0).y + 40 < window.height
+                  && findChild(find("settingsPanel"), "panelContent").opacity === 1)
+        activate()
+        const editor = findChild(find("humanizeControl"), "editor")
+        mouseDoubleClickSequence(editor.parent)
+        tryVerify(() => editor.activeFocus)
+        fixture.typeKey(key1)
+        fixture.typeKey(key2)
+        tryCompare(editor, "text", "12")
+        if (data.action === "background")
+            mouseClick(find("background"), 5, 400)
+        else
+            mouseClick(find("hotkeyRecorder"))
+        tryVerify(() => !editor.visible)
+        compare(fixture.controller.humanizeVelocity, 12)
+        if (data.action === "recorder")
+            verify(fixture.controller.isRecordingGlobalPlayHotkey, "recording")
+        fixture.takeReceivedMidi()
+        fixture.typeKey(data.action === "background" ? keyA : keyGrave)
+        if (data.action === "background") {
+            let received = []
+            tryVerify(() => {
+                received = received.concat(fixture.takeReceivedMidi())
+                return noteMessages(received).offs === 1
+            })
+            compare(noteMessages(received).ons, 1)
+        } else {
+            // The caret key, recorded as the hotkey it already is.
+            tryCompare(fixture.controller, "isRecordingGlobalPlayHotkey", false)
+            compare(fixture.controller.displayedGlobalPlayHotkey, "^")
+        }
+        mouseClick(find("settingsPanel"), 40, 20)
+    }
+
+    // While a menu is open the keys belong to it; a key held before it opened
+    // is still released.
+    function test_anOpenMenuKeepsItsKeys() {
+        fixture.controller.chordEnabledBinding = false
+        activate()
+        const menu = find("scaleMenu")
+        fixture.pressKey(keyA)
+        tryVerify(() => fixture.controller.activeKeys.length === 1)
+        mouseClick(menu)
+        tryCompare(menu.popup, "opened", true)
+        fixture.releaseKey(keyA)
+        tryVerify(() => fixture.controller.activeKeys.length === 0)
+        let notes = noteMessages(fixture.takeReceivedMidi())
+        compare(notes.ons, 1)
+        compare(notes.offs, 1)
+
+        fixture.typeKey(keyA)
+        fixture.typeEscape()
+        tryCompare(menu.popup, "visible", false)
+        fixture.advanceClock(100)
+        const messages = fixture.takeReceivedMidi()
+        compare(noteMessages(messages).ons, 0, "a letter does not play behind the menu")
+        compare(controlChanges(messages, 123), 0, "Escape closed the menu instead of stopping every note")
+        compare(fixture.controller.scaleName, "Chromatic")
+    }
+
+    // The menu never claims that the notes go somewhere else.
+    function test_aChosenOutputThatGoesAwayStaysShownAndIsToldAbout() {
+        mouseClick(find("settingsPanel"), 40, 20)
+        const midi = fixture.controller.midi
+        verify(fixture.addPeerInput("synth"))
+        const name = fixture.peerPortName("synth")
+        tryVerify(() => Array.from(midi.destinations).some((destination) => destination.name === name))
+        const chosen = Array.from(midi.destinations).find((destination) => destination.name === name)
+        midi.selectedDestinationID = chosen.id
+        const menu = find("midiOutputMenu")
+        tryCompare(menu, "displayText", name)
+        compare(find("midiStatus").isWarning, false)
+
+        fixture.removePeerInput("synth")
+        tryCompare(menu, "displayText", name + " (not available)")
+        compare(find("midiStatus").text, "Ausgang fehlt: Noten gehen verloren")
+        compare(find("midiStatus").isWarning, true)
+
+        verify(fixture.addPeerInput("synth"))
+        tryCompare(menu, "displayText", name)
+        compare(find("midiStatus").isWarning, false)
+        midi.selectedDestinationID = 0
+        mouseClick(find("settingsPanel"), 40, 20)
+    }
 }

@@ -232,4 +232,19 @@ TEST_F(GlobalPlayX11, HotkeyHeldByAnotherProgramMakesGlobalPlayUnavailable)
     EXPECT_FALSE(globalPlay.isEnabled());
 }
 
+// XWayland would take the grabs and then hear only the keys typed into X11
+// programs: Global Play says it cannot work instead of seeming to.
+TEST_F(GlobalPlayX11, InAWaylandSessionGlobalPlayIsUnavailableAndSaysWhy)
+{
+    globalPlay.stop();
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    globalPlay.start();
+    EXPECT_EQ(globalPlay.statusText(), GlobalKeyboardController::unavailableText);
+    EXPECT_FALSE(globalPlay.isAvailable());
+    EXPECT_TRUE(globalPlay.unavailableReason().contains(u"Wayland")) << globalPlay.unavailableReason().toStdString();
+    globalPlay.setEnabled(true);
+    EXPECT_FALSE(globalPlay.isEnabled());
+    qunsetenv("WAYLAND_DISPLAY");
+}
+
 } // namespace
