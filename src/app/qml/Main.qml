@@ -107,9 +107,12 @@ Window {
         active: window.tour.isTutorialVisible
         sourceComponent: TutorialWindow {
             transientParent: window
-            visible: true
-            // The hotkey as it is when the tour opens, not bound to it.
-            Component.onCompleted: hotkey = window.controller.displayedGlobalPlayHotkey
+            // The hotkey as it is when the tour opens, not bound to it, and
+            // set before the window shows, which then keeps its size.
+            Component.onCompleted: {
+                hotkey = window.controller.displayedGlobalPlayHotkey
+                show()
+            }
             onDismissed: window.tour.isTutorialVisible = false
         }
     }
