@@ -7,15 +7,26 @@
 #include "LoginItemController.h"
 #include "PresetStore.h"
 #include "ScaleEngine.h"
+#include "StorageLog.h"
 #include "SystemKeyboardHook.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 
 #include <algorithm>
 
 namespace {
+
+// The user hears that it failed; the log says why.
+void refusePresetFile(const PresetFilePanels& panels, const char* what, const QString& path,
+                      const PresetFileError& error)
+{
+    qCWarning(lcStorage).noquote() << what << QDir::toNativeSeparators(path) << ":" << error.message;
+    if (panels.beep)
+        panels.beep();
+}
 
 QStringList toStringList(const PerformanceController::KeySet& keys)
 {
@@ -283,11 +294,9 @@ void PerformanceController::openPresetFromFile()
         return;
     const auto read = PresetStore::read(*path);
     if (!read.preset) {
-        // A file that is no preset is ignored quietly; one that could not be
-        // read at all, such as a pipe or a device chosen by mistake, is
-        // answered as a failed save is.
-        if (read.error->code != PresetFileError::Code::notAPreset && panels_.beep)
-            panels_.beep();
+        // Whatever the reason, from a pipe chosen by mistake to a file that
+        // is no preset, it is answered as a failed save is.
+        refusePresetFile(panels_, "Could not load the preset file", *path, *read.error);
         return;
     }
     applyState(read.preset->state);
@@ -310,9 +319,8 @@ void PerformanceController::savePresetToFile()
         return;
     const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
                              QFileInfo(*path).completeBaseName().toStdString(), state_, false};
-    if (PresetStore::write(preset, *path)) {
-        if (panels_.beep)
-            panels_.beep();
+    if (const auto error = PresetStore::write(preset, *path)) {
+        refusePresetFile(panels_, "Could not save the preset file", *path, *error);
         return;
     }
     upsertPreset(preset);

@@ -186,8 +186,9 @@ struct UnreadableCase {
     QString linkTarget;
 };
 
-// A preset file that leads to a pipe nobody writes to or to an endless
-// device: loading it answers at once with the alert and changes nothing.
+// A preset file that leads to a pipe nobody writes to, to an endless device
+// or to a file that is no preset: loading it answers at once with the alert
+// and changes nothing.
 class UnreadablePresetFile : public PresetDialogs, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
@@ -215,7 +216,8 @@ TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadablePresetFile,
-                         testing::Values(UnreadableCase{"pipe", u"pipe"_s}, UnreadableCase{"dev_zero", u"/dev/zero"_s}),
+                         testing::Values(UnreadableCase{"pipe", u"pipe"_s}, UnreadableCase{"dev_zero", u"/dev/zero"_s},
+                                         UnreadableCase{"not_a_preset", u"notes.txt"_s}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Qt draws its own dialogs only in a Qt Quick window; one that cannot be
