@@ -18,6 +18,7 @@ Window {
 
     title: "TAVRO"
     color: AppTheme.backgroundBottom
+    palette: AppTheme.palette
     width: 1280
     height: 805
     visible: false
