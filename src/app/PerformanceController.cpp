@@ -7,15 +7,26 @@
 #include "LoginItemController.h"
 #include "PresetStore.h"
 #include "ScaleEngine.h"
+#include "StorageLog.h"
 #include "SystemKeyboardHook.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 
 #include <algorithm>
 
 namespace {
+
+// The user hears that it failed; the log says why.
+void refusePresetFile(const PresetFilePanels& panels, const char* what, const QString& path,
+                      const PresetFileError& error)
+{
+    qCWarning(lcStorage).noquote() << what << QDir::toNativeSeparators(path) << ":" << error.message;
+    if (panels.beep)
+        panels.beep();
+}
 
 QStringList toStringList(const PerformanceController::KeySet& keys)
 {
@@ -287,12 +298,10 @@ void PerformanceController::openPresetFromFile()
                                           PresetStore::fileType().nameFilter, {}});
     if (!path)
         return;
-    // A file that is no preset is ignored quietly; one that could not be
-    // read at all, such as a pipe or a device chosen by mistake, is
-    // answered as a failed save is.
-    const auto error = loadPresetFile(*path);
-    if (error && error->code != PresetFileError::Code::notAPreset && panels_.beep)
-        panels_.beep();
+    // Whatever the reason, from a pipe chosen by mistake to a file that is
+    // no preset, it is answered as a failed save is.
+    if (const auto error = loadPresetFile(*path))
+        refusePresetFile(panels_, "Could not load the preset file", *path, *error);
 }
 
 std::optional<PresetFileError> PerformanceController::loadPresetFile(const QString& path)
@@ -321,9 +330,8 @@ void PerformanceController::savePresetToFile()
         return;
     const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
                              QFileInfo(*path).completeBaseName().toStdString(), state_, false};
-    if (PresetStore::write(preset, *path)) {
-        if (panels_.beep)
-            panels_.beep();
+    if (const auto error = PresetStore::write(preset, *path)) {
+        refusePresetFile(panels_, "Could not save the preset file", *path, *error);
         return;
     }
     upsertPreset(preset);

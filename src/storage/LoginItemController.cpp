@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "AutostartEntry.h"
 #include "PreferenceKeys.h"
+#include "StorageLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,9 @@ bool LoginItemController::setEnabled(PreferenceStore& store, bool enabled)
         error = unregisterApplication();
 
     if (error) {
+        // The switch shows the real state; the reason is for the log.
+        qCWarning(lcStorage).noquote() << (enabled ? "Could not add" : "Could not remove") << "the autostart entry"
+                                       << QDir::toNativeSeparators(entryPath()) << ":" << error->message;
         store.setBool(PreferenceKeys::launchAtLogin.name, status() == LoginItemStatus::enabled);
         return false;
     }

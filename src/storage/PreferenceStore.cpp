@@ -3,19 +3,17 @@
 #include "AtomicFile.h"
 #include "PreferenceKeys.h"
 #include "SettingsFile.h"
+#include "StorageLog.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QVariant>
 
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcPreferences, "tavro.storage")
 
 namespace {
 
@@ -160,7 +158,7 @@ void PreferenceStore::setValue(QAnyStringView key, const QVariant& value)
     if (!keepCopyOfUnfaithfulFile())
         return;
     if (const auto message = SettingsFile::write(filePath_, values_)) {
-        qCWarning(lcPreferences).noquote() << "Could not save the settings in" << filePath_ << ":" << *message;
+        qCWarning(lcStorage).noquote() << "Could not save the settings in" << filePath_ << ":" << *message;
         if (!isWriteFailing_)
             reportProblem(u"TAVRO could not save its settings in "_s + QDir::toNativeSeparators(filePath_) + u". "_s
                           + *message + u" Changes are kept while TAVRO runs and saved with the next change that can be."_s);
@@ -198,7 +196,7 @@ bool PreferenceStore::keepCopyOfUnfaithfulFile()
         return true;
     if (const auto message = AtomicFile::write(copy, *openedContents_)) {
         isOpenedContentsChecked_ = false;
-        qCWarning(lcPreferences).noquote() << "Could not keep a copy of" << filePath_ << ":" << *message;
+        qCWarning(lcStorage).noquote() << "Could not keep a copy of" << filePath_ << ":" << *message;
         return false;
     }
     openedValues_.clear();

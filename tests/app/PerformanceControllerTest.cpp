@@ -1,5 +1,6 @@
 #include "AppPreferences.h"
 #include "ControllerFixture.h"
+#include "LogRecorder.h"
 #include "LoginItemController.h"
 #include "PresetStore.h"
 #include "SmallFilesystem.h"
@@ -306,12 +307,16 @@ TEST_F(Controller, SavingOverAPresetFileThatCannotBeWrittenWholeBeepsAndKeepsIt)
     const QString selected = controller().selectedPresetID();
 
     controller().setVelocity(77);
+    const LogRecorder log;
     {
         // The file's first bytes fit, its end does not: the write is cut.
         const FileSizeLimit limit(saved.size() / 2);
         controller().savePresetToFile();
     }
     EXPECT_EQ(beeps, 1);
+    const QStringList warnings = log.warnings("tavro.storage");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith("Could not save the preset file " + path)) << warnings[0].toStdString();
     EXPECT_EQ(TemporaryUserFolders::readFile(path), saved);
     EXPECT_EQ(controller().presetList(), presets);
     EXPECT_EQ(controller().selectedPresetID(), selected);
@@ -346,21 +351,26 @@ TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)
     EXPECT_EQ(controller().state().rootSemitone, 7);
 }
 
-TEST_F(Controller, OpeningWhatCannotBeReadBeepsAndChangesNothing)
+// Whatever keeps a file from loading, the user hears the alert of a failed
+// save and the log says which file and why.
+TEST_F(Controller, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
 {
     const QString notJson = folders().home() + "/Broken.tvp";
     TemporaryUserFolders::writeFile(notJson, "{ not json");
+    const QString notAPreset = folders().home() + "/Half.tvp";
+    TemporaryUserFolders::writeFile(notAPreset, R"({"name": "Half"})");
     const QString missing = folders().home() + "/Missing.tvp";
-    // Read, but no preset: ignored without a sound. Not read at all: the
-    // same alert as a failed save.
-    const std::vector<std::pair<QString, int>> table{
-        {notJson, 0}, {missing, 1}, {folders().home(), 1}, {"/dev/zero", 1}};
-    for (const auto& [path, expectedBeeps] : table) {
+    for (const QString& path : {notJson, notAPreset, missing, folders().home(), QStringLiteral("/dev/zero")}) {
         int beeps = 0;
         controller().setPresetFilePanels(
             {[&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }});
+        const LogRecorder log;
         controller().openPresetFromFile();
-        EXPECT_EQ(beeps, expectedBeeps) << path.toStdString();
+        EXPECT_EQ(beeps, 1) << path.toStdString();
+        const QStringList warnings = log.warnings("tavro.storage");
+        ASSERT_EQ(warnings.size(), 1) << path.toStdString();
+        EXPECT_TRUE(warnings[0].contains(path)) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].contains(PresetStore::read(path).error->message)) << warnings[0].toStdString();
         EXPECT_EQ(controller().presetList().size(), 1u);
         EXPECT_EQ(controller().selectedPresetID(), "default");
     }

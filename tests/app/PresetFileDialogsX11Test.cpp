@@ -7,8 +7,10 @@
 #include "WindowResources.h"
 #include "XBellListener.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlEngine>
 #include <QTest>
 #include <QTimer>
@@ -16,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -120,6 +125,44 @@ TEST_P(PresetDialogPanel, ShowsThePresetFolderThroughItsFilterAndCancellingChoos
     EXPECT_EQ(filesInFolder(), (QStringList{u"Mine.tvp"_s, u"notes.txt"_s}));
 }
 
+// The lightness most of the area has; under a line of text, its ground.
+double groundLightness(const QImage& picture, const QRect& area)
+{
+    std::vector<double> values;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            values.push_back(picture.pixelColor(x, y).lightnessF());
+    }
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Qt's own dialog, drawn inside the window, takes the window's dark colours:
+// no light dialog glares over it, and every text stands out from its ground.
+TEST_P(PresetDialogPanel, IsDrawnDarkLikeTheWindowWithReadableTexts)
+{
+    const bool answered = answerFileDialog(GetParam().show, [this](const QuickDialog& dialog) {
+        EXPECT_TRUE(QuickDialog::waitForFrame(window()));
+        const QImage picture = window().grabWindow();
+        EXPECT_LT(groundLightness(picture, dialog.area().toAlignedRect() & picture.rect()), 0.3);
+        QStringList unreadable;
+        for (const QQuickItem* item : dialog.itemsWith("color")) {
+            const QString text = item->property("text").toString();
+            if (text.isEmpty())
+                continue;
+            const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+            const double ground = groundLightness(picture, area & picture.rect());
+            if (std::abs(item->property("color").value<QColor>().lightnessF() - ground) < 0.4)
+                unreadable.append(text);
+        }
+        EXPECT_TRUE(unreadable.isEmpty()) << "hard to read: " << unreadable.join(u", "_s).toStdString();
+        return dialog.clickButton(u"Cancel");
+    });
+    EXPECT_TRUE(answered);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, PresetDialogPanel,
     testing::Values(PanelCase{"open", &PerformanceController::openPresetFromFile, u"Load TAVRO Preset"_s, u"Load"_s,
@@ -143,7 +186,15 @@ TEST_F(PresetDialogs, OpeningLoadsTheChosenFile)
     EXPECT_EQ(shell().controller().state(), mine.state);
 }
 
-TEST_F(PresetDialogs, SavingWritesTheTypedNameAsAPresetFile)
+struct ConfirmCase {
+    const char* name;
+    // Return in the name field, or else a click on "Save".
+    bool byReturn;
+};
+
+class SavingATypedName : public PresetDialogs, public testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(SavingATypedName, WritesItAsAPresetFile)
 {
     const bool answered = answerFileDialog(&PerformanceController::savePresetToFile, [this](const QuickDialog& dialog) {
         QQuickItem* nameField = dialog.find(u"fileNameTextField");
@@ -153,7 +204,11 @@ TEST_F(PresetDialogs, SavingWritesTheTypedNameAsAPresetFile)
         QTest::keySequence(&window(), QKeySequence::SelectAll);
         for (const char letter : std::string_view("Chosen"))
             QTest::keyClick(&window(), letter);
-        return dialog.clickButton(u"Save");
+        if (!GetParam().byReturn)
+            return dialog.clickButton(u"Save");
+        QTest::keyClick(&window(), Qt::Key_Return);
+        // A dialog left open is closed unanswered, and the test fails.
+        return QTest::qWaitFor([this] { return QuickDialog::openOver(window(), "QQuickFileDialogImpl").empty(); });
     });
     ASSERT_TRUE(answered);
     EXPECT_EQ(filesInFolder(), (QStringList{u"Chosen.tvp"_s, u"Mine.tvp"_s, u"notes.txt"_s}));
@@ -161,6 +216,10 @@ TEST_F(PresetDialogs, SavingWritesTheTypedNameAsAPresetFile)
     ASSERT_TRUE(saved.preset);
     EXPECT_EQ(saved.preset->name, "Chosen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SavingATypedName,
+                         testing::Values(ConfirmCase{"save_button", false}, ConfirmCase{"return", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A preset name that is a path, as a preset loaded from someone else's file
 // may have, is offered as one file name in the presets folder.
@@ -186,8 +245,9 @@ struct UnreadableCase {
     QString linkTarget;
 };
 
-// A preset file that leads to a pipe nobody writes to or to an endless
-// device: loading it answers at once with the alert and changes nothing.
+// A preset file that leads to a pipe nobody writes to, to an endless device
+// or to a file that is no preset: loading it answers at once with the alert
+// and changes nothing.
 class UnreadablePresetFile : public PresetDialogs, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
@@ -215,7 +275,8 @@ TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadablePresetFile,
-                         testing::Values(UnreadableCase{"pipe", u"pipe"_s}, UnreadableCase{"dev_zero", u"/dev/zero"_s}),
+                         testing::Values(UnreadableCase{"pipe", u"pipe"_s}, UnreadableCase{"dev_zero", u"/dev/zero"_s},
+                                         UnreadableCase{"not_a_preset", u"notes.txt"_s}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Qt draws its own dialogs only in a Qt Quick window; one that cannot be

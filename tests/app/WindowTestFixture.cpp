@@ -1,9 +1,13 @@
 #include "WindowTestFixture.h"
 
 #include "AppPreferences.h"
+#include "PreferenceKeys.h"
+#include "ServerWindowGeometry.h"
 #include "X11Desktop.h"
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
+
+#include <QGuiApplication>
 
 using namespace std::chrono_literals;
 
@@ -92,9 +96,33 @@ QString WindowTestFixture::peerPortName(const QString& port) const
     return QString::fromStdString(peer_->fullName(port.toStdString()));
 }
 
+void WindowTestFixture::clickOnScreen(QPointF point)
+{
+    pointer_.click(point.toPoint());
+}
+
+QRect WindowTestFixture::geometryOnServer(QWindow* window) const
+{
+    return window ? ServerWindowGeometry::of(*window) : QRect();
+}
+
+QWindow* WindowTestFixture::windowTitled(const QString& title) const
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->title() == title)
+            return window;
+    }
+    return nullptr;
+}
+
 bool WindowTestFixture::isTourCompletedInPreferences() const
 {
     return AppPreferences::isTutorialCompleted(*preferences_);
+}
+
+void WindowTestFixture::forgetTourSeen()
+{
+    preferences_->setBool(PreferenceKeys::tutorialCompleted.name, false);
 }
 
 QString WindowTestFixture::aspectRatio(QWindow* window) const

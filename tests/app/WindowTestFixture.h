@@ -7,8 +7,11 @@
 #include "TemporaryUserFolders.h"
 #include "WindowModels.h"
 #include "XTestKeyboard.h"
+#include "XTestPointer.h"
 
 #include <QObject>
+#include <QPointF>
+#include <QRect>
 #include <QVariantList>
 #include <QWindow>
 
@@ -48,7 +51,17 @@ public:
     Q_INVOKABLE bool addPeerInput(const QString& port);
     Q_INVOKABLE void removePeerInput(const QString& port);
     Q_INVOKABLE QString peerPortName(const QString& port) const;
+    // A left click at that point of the screen, with the X server's pointer:
+    // it reaches whatever window the server has there.
+    Q_INVOKABLE void clickOnScreen(QPointF point);
+    // The window's place on the screen as the X server has it.
+    Q_INVOKABLE QRect geometryOnServer(QWindow* window) const;
+    // A window of this application by its title, such as a dialog of the
+    // window under test; none when there is none.
+    Q_INVOKABLE QWindow* windowTitled(const QString& title) const;
     Q_INVOKABLE bool isTourCompletedInPreferences() const;
+    // As on a first start: the tour was never seen.
+    Q_INVOKABLE void forgetTourSeen();
     // The aspect ratio the window asks the window manager for, "W:H".
     Q_INVOKABLE QString aspectRatio(QWindow* window) const;
 
@@ -60,5 +73,6 @@ private:
     std::unique_ptr<WindowModels> models_;
     std::unique_ptr<JackTestPeer> peer_;
     XTestKeyboard keyboard_;
+    XTestPointer pointer_;
     bool peerConnected_ = false;
 };

@@ -1,6 +1,7 @@
 #include "LoginItemController.h"
 
 #include "AppPreferences.h"
+#include "LogRecorder.h"
 #include "TemporaryUserFolders.h"
 
 #include <QCoreApplication>
@@ -125,9 +126,14 @@ TEST(LoginItem, ARefusedRegistrationStoresTheRealState)
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->code, LoginItemError::Code::cannotRegister);
 
+    const LogRecorder log;
     EXPECT_FALSE(LoginItemController::setEnabled(store, true));
     EXPECT_EQ(store.string(launchAtLogin), u"false"_s);
     EXPECT_FALSE(store.contains(lastMinimizedBootID));
+    // The switch only shows the real state; the log says why.
+    const QStringList warnings = log.warnings("tavro.storage");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(error->message)) << warnings[0].toStdString();
 }
 
 } // namespace

@@ -22,6 +22,33 @@ QtObject {
     readonly property string fontFamily: Qt.application.font.family
     readonly property int captionSize: 11
 
+    // For what Qt draws itself over the window, such as its own file and
+    // message dialogs where the desktop offers none: dark like the window.
+    readonly property Palette palette: Palette {
+        window: Qt.rgba(0.085, 0.096, 0.108, 1)
+        windowText: Qt.rgba(0.92, 0.92, 0.92, 1)
+        base: Qt.rgba(0.045, 0.048, 0.054, 1)
+        alternateBase: Qt.rgba(0.11, 0.12, 0.135, 1)
+        text: Qt.rgba(0.92, 0.92, 0.92, 1)
+        placeholderText: Qt.rgba(1, 1, 1, 0.4)
+        button: Qt.rgba(0.15, 0.16, 0.18, 1)
+        buttonText: Qt.rgba(0.92, 0.92, 0.92, 1)
+        brightText: "white"
+        light: Qt.rgba(0.11, 0.12, 0.135, 1)
+        midlight: Qt.rgba(0.17, 0.18, 0.2, 1)
+        mid: Qt.rgba(0.24, 0.25, 0.28, 1)
+        dark: Qt.rgba(0.32, 0.34, 0.37, 1)
+        shadow: "black"
+        highlight: Qt.rgba(0.13, 0.55, 0.14, 1)
+        highlightedText: "white"
+        link: Qt.rgba(0.24, 0.98, 0.30, 1)
+        toolTipBase: Qt.rgba(0.045, 0.048, 0.054, 1)
+        toolTipText: "white"
+        disabled.windowText: Qt.rgba(1, 1, 1, 0.35)
+        disabled.text: Qt.rgba(1, 1, 1, 0.35)
+        disabled.buttonText: Qt.rgba(1, 1, 1, 0.35)
+    }
+
     function white(opacity) {
         return Qt.rgba(1, 1, 1, opacity)
     }

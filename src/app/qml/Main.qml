@@ -21,6 +21,7 @@ Window {
 
     title: "TAVRO"
     color: AppTheme.backgroundBottom
+    palette: AppTheme.palette
     width: 1280
     height: 805
     visible: false
@@ -128,9 +129,12 @@ Window {
         active: window.tour.isTutorialVisible
         sourceComponent: TutorialWindow {
             transientParent: window
-            visible: true
-            // The hotkey as it is when the tour opens, not bound to it.
-            Component.onCompleted: hotkey = window.controller.displayedGlobalPlayHotkey
+            // The hotkey as it is when the tour opens, not bound to it, and
+            // set before the window shows, which then keeps its size.
+            Component.onCompleted: {
+                hotkey = window.controller.displayedGlobalPlayHotkey
+                show()
+            }
             onDismissed: window.tour.isTutorialVisible = false
         }
     }

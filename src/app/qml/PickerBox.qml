@@ -9,8 +9,22 @@ ComboBox {
     id: box
 
     property var value
+    // The open list is as wide as its longest entry; measured each time it
+    // opens, since outputs and presets come and go.
+    property real listWidth: 0
+    readonly property int entryLeftPadding: 8
+    readonly property int entryRightPadding: 12
+    readonly property int markWidth: 11
+    readonly property int markSpacing: 6
 
     signal picked(var value)
+
+    function widestEntryWidth() {
+        let widest = 0
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, entryMetrics.advanceWidth(textAt(i)))
+        return Math.ceil(widest) + entryLeftPadding + markWidth + markSpacing + entryRightPadding
+    }
 
     textRole: "text"
     valueRole: "value"
@@ -40,10 +54,20 @@ ComboBox {
         opacity: box.enabled ? 1 : 0.6
     }
 
+    FontMetrics {
+        id: entryMetrics
+
+        font: box.font
+    }
+
+    // A long choice, such as "Major Pentatonic" in a narrow tile, shrinks to
+    // fit before it would be cut short.
     contentItem: Text {
         text: box.currentIndex >= 0 ? box.currentText : ""
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(box.font.pixelSize * 0.75)
         font: box.font
         color: AppTheme.white(box.enabled ? 0.92 : 0.4)
     }
@@ -64,23 +88,29 @@ ComboBox {
 
         width: ListView.view ? ListView.view.width : box.width
         height: 28
+        leftPadding: box.entryLeftPadding
+        rightPadding: box.entryRightPadding
         highlighted: box.highlightedIndex === index
 
-        contentItem: Row {
-            spacing: 6
-
+        contentItem: Item {
             SvgIcon {
+                id: mark
+
                 anchors.verticalCenter: parent.verticalCenter
                 name: "checkmark"
-                size: 11
+                size: box.markWidth
                 color: AppTheme.green
                 opacity: entry.index === box.currentIndex ? 1 : 0
             }
 
             Text {
+                objectName: "entryText"
                 anchors.verticalCenter: parent.verticalCenter
+                x: box.markWidth + box.markSpacing
+                width: parent.width - x
                 text: entry.model[box.textRole] !== undefined ? entry.model[box.textRole]
                                                                : entry.model.modelData[box.textRole]
+                elide: Text.ElideRight
                 font: box.font
                 color: "white"
             }
@@ -94,9 +124,13 @@ ComboBox {
 
     popup: Popup {
         y: box.height + 2
-        width: Math.max(box.width, 120)
+        width: Math.max(box.width, 120, box.listWidth)
         implicitHeight: Math.min(contentItem.implicitHeight + 8, 420)
         padding: 4
+        // Kept inside the window, also when it is wider than the box.
+        margins: 8
+
+        onAboutToShow: box.listWidth = box.widestEntryWidth() + leftPadding + rightPadding
 
         contentItem: ListView {
             clip: true

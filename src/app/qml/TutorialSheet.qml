@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The six pages of the quick tour. `finished` asks the owner to close it.
+// The six pages of the quick tour. `finished` asks the owner to close it:
+// Done on the last page, Skip, or Escape on any.
 Item {
     id: sheet
 
@@ -74,12 +75,35 @@ Item {
             stepIndex = stepIndex + 1
     }
 
+    // The height of the tallest step's text, and at least the badge's.
+    readonly property real longestBodyHeight: {
+        let height = 96
+        for (let i = 0; i < bodyLayouts.count; ++i) {
+            const layout = bodyLayouts.itemAt(i)
+            if (layout)
+                height = Math.max(height, layout.implicitHeight)
+        }
+        return height
+    }
+
     width: 560
     implicitHeight: column.implicitHeight + 56
     focus: true
 
     Keys.onReturnPressed: next()
     Keys.onEnterPressed: next()
+    Keys.onEscapePressed: finished()
+
+    component BodyText: Text {
+        width: parent.width
+        wrapMode: Text.Wrap
+        lineHeightMode: Text.FixedHeight
+        lineHeight: font.pixelSize * 1.2 + 4
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 16
+        font.weight: Font.Medium
+        color: AppTheme.white(0.82)
+    }
 
     Column {
         id: column
@@ -153,17 +177,31 @@ Item {
                 }
             }
 
-            Text {
-                objectName: "tourBody"
+            Item {
                 width: parent.width - 96 - 18
-                text: sheet.step.body
-                wrapMode: Text.Wrap
-                lineHeightMode: Text.FixedHeight
-                lineHeight: font.pixelSize * 1.2 + 4
-                font.family: AppTheme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.Medium
-                color: AppTheme.white(0.82)
+                height: sheet.longestBodyHeight
+
+                BodyText {
+                    objectName: "tourBody"
+                    text: sheet.step.body
+                }
+
+                // Every step's text laid out unseen, so that the page keeps
+                // the height of its longest step: its window is never resized
+                // while it is shown, which window managers answer unevenly
+                // for a window of fixed size.
+                Repeater {
+                    id: bodyLayouts
+
+                    model: sheet.steps
+
+                    BodyText {
+                        required property var modelData
+
+                        visible: false
+                        text: modelData.body
+                    }
+                }
             }
         }
 

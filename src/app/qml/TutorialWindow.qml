@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Window
 
 // The quick tour in a window of its own over the main window, so that its
-// keys (Return) go to the tour and not to the keyboard that plays.
+// keys (Return, Escape) go to the tour and not to the keyboard that plays.
 Window {
     id: window
 
@@ -16,7 +16,8 @@ Window {
     modality: Qt.WindowModal
     color: Qt.rgba(0.075, 0.08, 0.09, 1)
     width: sheet.width
-    height: sheet.implicitHeight
+    // Whole pixels that hold all of the page.
+    height: Math.ceil(sheet.implicitHeight)
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height

@@ -82,6 +82,7 @@ TestCase {
             { tag: "Done", step: 5, action: "next" },
             { tag: "Skip on the first step", step: 0, action: "skip" },
             { tag: "Skip on a middle step", step: 3, action: "skip" },
+            { tag: "Escape on a middle step is Skip", step: 3, action: "escape" },
         ]
     }
 
@@ -92,6 +93,8 @@ TestCase {
         compare(finished.count, 0)
         if (data.action === "return")
             keyClick(Qt.Key_Return)
+        else if (data.action === "escape")
+            keyClick(Qt.Key_Escape)
         else
             mouseClick(find(sheet, data.action === "next" ? "tourNext" : "tourSkip"))
         compare(finished.count, 1)

@@ -84,6 +84,11 @@ QList<QQuickItem*> QuickDialog::itemsWith(const char* property) const
     return itemsInside([property](const QQuickItem& item) { return item.metaObject()->indexOfProperty(property) >= 0; });
 }
 
+QRectF QuickDialog::area() const
+{
+    return frame_ ? frame_->mapRectToScene(QRectF(0, 0, frame_->width(), frame_->height())) : QRectF();
+}
+
 void QuickDialog::click(QQuickItem& item) const
 {
     waitForFrame(*window_);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QStringList>
 #include <QVariant>
 
@@ -31,6 +32,9 @@ public:
     // The visible items inside that have the property, such as the entries of
     // a list that show a "fileName".
     QList<QQuickItem*> itemsWith(const char* property) const;
+
+    // What it covers of the window, in the window's coordinates.
+    QRectF area() const;
 
     // Clicks the item once the window has laid the dialog out.
     void click(QQuickItem& item) const;
