@@ -15,8 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A JACK server can stop and start again while TAVRO runs; until it is back,
-// TAVRO asks again at this interval.
+// A JACK server can stop and start again while TAVRO runs, and a MIDI system
+// can start after TAVRO; until one answers, TAVRO asks again at this
+// interval.
 constexpr auto reconnectInterval = 2000ms;
 
 constexpr int channelCount = 16;
@@ -52,6 +53,13 @@ QString serverLostText()
     return QStringLiteral("MIDI Server getrennt");
 }
 
+// A server that went away, or a MIDI system that never answered, may come
+// (back) while TAVRO runs; other failures stay until the user acts.
+bool isAway(const MidiError& error)
+{
+    return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem;
+}
+
 QString statusTextFor(const MidiError& error)
 {
     const QString code = QString::number(error.systemCode);
@@ -75,8 +83,11 @@ MidiOutputManager::MidiOutputManager(std::unique_ptr<MidiBackend> backend, Sched
     : QObject(parent), backend_(std::move(backend)), scheduler_(scheduler), statusText_(QStringLiteral("MIDI bereit"))
 {
     backend_->setNotices({[this] { refreshDestinations(); }, [this] { handleSystemLost(); }});
-    showSetupResult(setup());
+    const auto error = setup();
+    showSetupResult(error);
     refreshDestinations();
+    if (error && isAway(*error))
+        scheduleReconnect();
 }
 
 MidiOutputManager::~MidiOutputManager()
@@ -155,9 +166,9 @@ void MidiOutputManager::scheduleReconnect()
 void MidiOutputManager::reconnect()
 {
     const auto error = setup();
-    if (error && error->code == MidiErrorCode::clientFailed) {
+    if (error && isAway(*error)) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(serverLostText());
+        setStatusText(error->code == MidiErrorCode::noMidiSystem ? statusTextFor(*error) : serverLostText());
         scheduleReconnect();
         return;
     }

@@ -1,10 +1,14 @@
 #include "JackMidiBackend.h"
 
+#include "PipeWireLatencyRequest.h"
+
 #include <jack/midiport.h>
 
 #include <QLoggingCategory>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 // JACK reports every failed attempt to reach a server on its own; while the
@@ -14,8 +18,15 @@ Q_LOGGING_CATEGORY(lcJack, "tavro.midi.jack", QtWarningMsg)
 
 namespace {
 
-static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+using namespace std::chrono_literals;
+
+static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<std::uint64_t>::is_always_lock_free,
               "the process and shutdown callbacks may only touch lock-free atomics");
+
+// A few periods even of PipeWire's longest quantum (2048 frames at 48 kHz);
+// a quit never waits longer for its last messages.
+constexpr auto sendingPatience = 100ms;
 
 void logJackMessage(const char* message)
 {
@@ -108,6 +119,7 @@ std::optional<MidiError> JackMidiBackend::openClient(const std::string& name)
 
 std::optional<jack_status_t> JackMidiBackend::connectToServer(const std::string& name)
 {
+    const PipeWireLatencyRequest latency;
     jack_status_t status{};
     client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
     if (client_ == nullptr)
@@ -124,7 +136,10 @@ std::optional<MidiError> JackMidiBackend::activate()
     serverLost_ = false;
     graphChanged_ = false;
     jack_set_process_callback(client_, &process, this);
-    jack_on_info_shutdown(client_, &serverShutDown, this);
+    // PipeWire's JACK layer before 0.3.71 calls only the plain one, jackd
+    // only the other when both are set; either way the loss is noticed.
+    jack_on_shutdown(client_, &serverShutDown, this);
+    jack_on_info_shutdown(client_, &serverShutDownWithReason, this);
     jack_set_port_registration_callback(client_, &portRegistered, this);
     jack_set_port_rename_callback(client_, &portRenamed, this);
     jack_set_port_connect_callback(client_, &portConnected, this);
@@ -170,10 +185,28 @@ void JackMidiBackend::close()
 {
     if (client_ == nullptr)
         return;
+    waitUntilSent();
     jack_client_close(client_);
     client_ = nullptr;
     outputPort_ = nullptr;
     virtualPort_ = nullptr;
+}
+
+// A message has reached the peers once the cycle that took it from the ring
+// has ended and the next one has begun: the cycle count read when the ring
+// is found empty may still lack the cycle that emptied it, so two more must
+// pass.
+void JackMidiBackend::waitUntilSent() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + sendingPatience;
+    std::optional<std::uint64_t> emptiedBy;
+    while (!serverLost_ && std::chrono::steady_clock::now() < deadline) {
+        if (!emptiedBy && ring_.isEmpty())
+            emptiedBy = cycles_.load();
+        if (emptiedBy && cycles_.load() >= *emptiedBy + 2)
+            return;
+        std::this_thread::sleep_for(250us);
+    }
 }
 
 MidiDestinations JackMidiBackend::destinations()
@@ -255,15 +288,21 @@ int JackMidiBackend::process(jack_nframes_t frames, void* self)
         jack_midi_clear_buffer(buffers[i]);
     }
     backend.ring_.drainInto(buffers);
+    backend.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }
 
 // Runs like a signal handler: it only sets a flag and wakes the main thread.
-void JackMidiBackend::serverShutDown(jack_status_t, const char*, void* self)
+void JackMidiBackend::serverShutDown(void* self)
 {
     auto& backend = *static_cast<JackMidiBackend*>(self);
     backend.serverLost_ = true;
     backend.wakeup_.wake();
+}
+
+void JackMidiBackend::serverShutDownWithReason(jack_status_t, const char*, void* self)
+{
+    serverShutDown(self);
 }
 
 void JackMidiBackend::portRegistered(jack_port_id_t, int, void* self)
@@ -295,8 +334,11 @@ void JackMidiBackend::graphChanged() noexcept
 // A burst of JACK notices arrives here as one wake-up and one refresh.
 void JackMidiBackend::handleWakeup()
 {
-    if (serverLost_.exchange(false)) {
+    if (serverLost_) {
+        // Nothing left in the ring will ever be sent, so closing waits for
+        // nothing; the flag goes down only once the client is closed.
         close();
+        serverLost_ = false;
         notifySystemLost();
         return;
     }
