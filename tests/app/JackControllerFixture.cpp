@@ -15,7 +15,7 @@ void JackControllerFixture::SetUp()
     ASSERT_TRUE(peer_->isOpen());
     ASSERT_TRUE(peer_->addInput("in"));
     startController(std::make_unique<JackMidiBackend>());
-    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", "in"));
+    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", "in", 5s));
     ASSERT_TRUE(peer_->waitForConnection("in", 2s));
     controller().setState(majorTriads());
 }

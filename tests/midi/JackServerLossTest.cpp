@@ -155,7 +155,7 @@ void JackServerLossTest::managerStartedBeforeTheServerJoinsItOnceItStarts()
     scheduler_.advanceBy(1ms);
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QVERIFY(destinationId(peer_->fullName("dest")) != 0);
-    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest"));
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
     expectNoteArrives("dest");
 }
 

@@ -61,21 +61,28 @@ QString PrivateJackServer::missingPrograms() const
     return missing.join(", ");
 }
 
+// A jackd that starts while another of the same user starts or stops can
+// fail on their shared registry; it is started again then. WirePlumber
+// joins the PipeWire daemon once it answers.
 bool PrivateJackServer::start()
 {
-    if (pipeWire_) {
-        startQuietly(server_, "pipewire", {});
-        startQuietly(sessionManager_, "wireplumber", {});
-    } else {
-        // Synchronous, as scripts/with-jack starts its server, for the same
-        // reason.
-        startQuietly(server_, "jackd", {"--sync", "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
-    }
-    if (!server_.waitForStarted())
-        return false;
     for (int waited = 0; waited < patienceMilliseconds; waited += 20) {
-        if (JackMidiBackend::serverAnswers())
+        if (server_.state() == QProcess::NotRunning) {
+            if (pipeWire_)
+                startQuietly(server_, "pipewire", {});
+            else
+                // Synchronous, as scripts/with-jack starts its server, for the
+                // same reason.
+                startQuietly(server_, "jackd",
+                             {"--sync", "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
+            if (!server_.waitForStarted())
+                return false;
+        }
+        if (JackMidiBackend::serverAnswers()) {
+            if (pipeWire_)
+                startQuietly(sessionManager_, "wireplumber", {});
             return true;
+        }
         QThread::msleep(20);
     }
     return false;
