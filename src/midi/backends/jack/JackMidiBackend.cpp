@@ -24,8 +24,8 @@ static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool
                   std::atomic<std::uint64_t>::is_always_lock_free,
               "the process and shutdown callbacks may only touch lock-free atomics");
 
-// A few periods even of PipeWire's longest quantum (2048 frames at 48 kHz);
-// a quit never waits longer for its last messages.
+// More than two periods even at PipeWire's longest quantum (2048 frames,
+// 43 ms at 48 kHz); a quit never waits longer for its last messages.
 constexpr auto sendingPatience = 100ms;
 
 void logJackMessage(const char* message)
@@ -137,7 +137,7 @@ std::optional<MidiError> JackMidiBackend::activate()
     graphChanged_ = false;
     jack_set_process_callback(client_, &process, this);
     // PipeWire's JACK layer before 0.3.71 calls only the plain one, jackd
-    // only the other when both are set; either way the loss is noticed.
+    // calls only the other when both are set: either way the loss is seen.
     jack_on_shutdown(client_, &serverShutDown, this);
     jack_on_info_shutdown(client_, &serverShutDownWithReason, this);
     jack_set_port_registration_callback(client_, &portRegistered, this);
