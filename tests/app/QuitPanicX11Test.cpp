@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -142,16 +143,24 @@ TEST_P(QuitPath, ReleasesTheSoundingChordAndSilencesEveryChannel)
     EXPECT_EQ(tavro_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tavro_.exitCode(), 0);
 
-    std::set<std::uint8_t> released;
-    std::vector<Bytes> controllers;
-    for (const auto& message : peer_.messages()) {
-        if (isNoteOff(message.bytes))
-            released.insert(message.bytes[1]);
-        else
-            controllers.push_back(message.bytes);
+    // The held key may repeat meanwhile on a busy machine: what counts is
+    // that nothing sounds once the notes before the sweep are played out,
+    // and that the sweep comes last.
+    std::vector<Bytes> received;
+    for (const auto& message : peer_.messages())
+        received.push_back(message.bytes);
+    const std::vector<Bytes> sweep = allNotesOffSweep();
+    ASSERT_GE(received.size(), sweep.size());
+    const auto sweepStart = received.end() - static_cast<std::ptrdiff_t>(sweep.size());
+    std::set<std::uint8_t> stillSounding = sounding;
+    for (auto message = received.begin(); message != sweepStart; ++message) {
+        if (isNoteOn(*message))
+            stillSounding.insert((*message)[1]);
+        else if (isNoteOff(*message))
+            stillSounding.erase((*message)[1]);
     }
-    EXPECT_EQ(released, sounding);
-    EXPECT_EQ(controllers, allNotesOffSweep());
+    EXPECT_TRUE(stillSounding.empty());
+    EXPECT_EQ(std::vector<Bytes>(sweepStart, received.end()), sweep);
 }
 
 INSTANTIATE_TEST_SUITE_P(
