@@ -10,6 +10,21 @@
 
 namespace MidiBackendFactory {
 
+namespace {
+
+// What the null backend asks each time the output manager tries again.
+std::unique_ptr<MidiBackend> answeringSystem()
+{
+    auto jack = std::make_unique<JackMidiBackend>();
+    if (jack->openOnRunningServer(MidiOutputManager::names))
+        return jack;
+    if (AlsaMidiBackend::sequencerAnswers())
+        return std::make_unique<AlsaMidiBackend>();
+    return nullptr;
+}
+
+} // namespace
+
 std::unique_ptr<MidiBackend> create()
 {
     return Opening().take();
@@ -40,7 +55,7 @@ std::unique_ptr<MidiBackend> Opening::take()
         return std::move(jack_);
     if (forced_ == "alsa" || AlsaMidiBackend::sequencerAnswers())
         return std::make_unique<AlsaMidiBackend>();
-    return std::make_unique<NullMidiBackend>();
+    return std::make_unique<NullMidiBackend>(&answeringSystem);
 }
 
 } // namespace MidiBackendFactory

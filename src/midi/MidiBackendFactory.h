@@ -12,9 +12,10 @@ class JackMidiBackend;
 namespace MidiBackendFactory {
 
 // JACK when a JACK server answers, else the ALSA sequencer when it answers,
-// else a backend that reports that there is no MIDI system. The environment
-// variable TAVRO_MIDI_BACKEND set to "jack" or "alsa" forces that backend.
-// Never starts a JACK server.
+// else a backend that reports that there is no MIDI system until one of the
+// two answers when the client is opened again. The environment variable
+// TAVRO_MIDI_BACKEND set to "jack" or "alsa" forces that backend. Never
+// starts a JACK server.
 std::unique_ptr<MidiBackend> create();
 
 // "jack" or "alsa" when TAVRO_MIDI_BACKEND asks for one.

@@ -16,8 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A JACK server can stop and start again while TAVRO runs; until it is back,
-// TAVRO asks again at this interval.
+// A JACK server can stop and start again while TAVRO runs, and a MIDI system
+// can start after TAVRO; until one answers, TAVRO asks again at this
+// interval.
 constexpr auto reconnectInterval = 2000ms;
 
 constexpr int channelCount = 16;
@@ -58,6 +59,13 @@ QString destinationAwayText()
     return QStringLiteral("Ausgang fehlt: Noten gehen verloren");
 }
 
+// A server that went away, or a MIDI system that never answered, may come
+// (back) while TAVRO runs; other failures stay until the user acts.
+bool isAway(const MidiError& error)
+{
+    return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem;
+}
+
 QString statusTextFor(const MidiError& error)
 {
     const QString code = QString::number(error.systemCode);
@@ -81,8 +89,11 @@ MidiOutputManager::MidiOutputManager(std::unique_ptr<MidiBackend> backend, Sched
     : QObject(parent), backend_(std::move(backend)), scheduler_(scheduler), statusText_(QStringLiteral("MIDI bereit"))
 {
     backend_->setNotices({[this] { handleDestinationsChanged(); }, [this] { handleSystemLost(); }});
-    showSetupResult(setup());
+    const auto error = setup();
+    showSetupResult(error);
     refreshDestinations();
+    if (error && isAway(*error))
+        scheduleReconnect();
 }
 
 MidiOutputManager::~MidiOutputManager()
@@ -197,9 +208,10 @@ void MidiOutputManager::scheduleReconnect()
 void MidiOutputManager::reconnect()
 {
     const auto error = setup();
-    if (error && error->code == MidiErrorCode::clientFailed) {
+    if (error && isAway(*error)) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(serverLostText(), Status::problem);
+        setStatusText(error->code == MidiErrorCode::noMidiSystem ? statusTextFor(*error) : serverLostText(),
+                      Status::problem);
         scheduleReconnect();
         return;
     }

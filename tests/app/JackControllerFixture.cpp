@@ -40,7 +40,8 @@ void JackControllerFixture::openPeer()
 
 void JackControllerFixture::listenToVirtualSource(const std::string& port)
 {
-    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", port));
+    // PipeWire's JACK layer shows a new port to others a moment later.
+    ASSERT_TRUE(peer_->connectFrom("TAVRO:TAVRO Out", port, 5s));
     ASSERT_TRUE(peer_->waitForConnection(port, 2s));
 }
 

@@ -18,7 +18,15 @@ using KeySet = PerformanceController::KeySet;
 
 class Controller : public ControllerFixture {
 protected:
-    void SetUp() override { startController(std::make_unique<NullMidiBackend>()); }
+    void SetUp() override
+    {
+        startController(std::make_unique<NullMidiBackend>());
+        midiSearchTasks_ = clock().waitingTasks();
+    }
+
+    // The tasks left over besides the MIDI output's search for a MIDI
+    // system, which goes on while none answers.
+    std::size_t leftoverTasks() { return clock().waitingTasks() - midiSearchTasks_; }
 
     // Major triads on a QWERTY keyboard: "a" plays C E G.
     void playChords(ChordMode mode = ChordMode::triad)
@@ -33,6 +41,9 @@ protected:
     }
 
     KeySet lit() { return controller().highlightedKeySet(); }
+
+private:
+    std::size_t midiSearchTasks_ = 0;
 };
 
 TEST_F(Controller, ChordModeFollowsComplexity)
@@ -211,7 +222,7 @@ TEST_F(Controller, ReleaseDuringTheStrumCancelsTheLaterSteps)
     const KeySet afterRelease = lit();
     clock().advanceBy(200ms);
     EXPECT_EQ(lit(), afterRelease);
-    EXPECT_EQ(clock().waitingTasks(), 0u);
+    EXPECT_EQ(leftoverTasks(), 0u);
 }
 
 TEST_F(Controller, HighlightsChangeAtOnceWithoutStrum)
@@ -224,7 +235,7 @@ TEST_F(Controller, HighlightsChangeAtOnceWithoutStrum)
     controller().setChordMode("Off");
     controller().handleKeyDown("a");
     EXPECT_EQ(lit(), KeySet{"a"});
-    EXPECT_EQ(clock().waitingTasks(), 0u);
+    EXPECT_EQ(leftoverTasks(), 0u);
 }
 
 TEST_F(Controller, PanicClearsLightsAndChordName)

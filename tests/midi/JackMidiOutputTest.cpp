@@ -123,7 +123,7 @@ void JackMidiOutputTest::init()
     QVERIFY(peer_->addInput("dest"));
     manager_ = std::make_unique<MidiOutputManager>(std::make_unique<JackMidiBackend>(), scheduler_);
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
-    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual"));
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual", 5s));
     QVERIFY(peer_->waitForConnection("virtual", arrival));
 }
 
@@ -344,7 +344,7 @@ void JackMidiOutputTest::backendOpenedOnItsOwnThreadServesTheManager()
     MidiBackendFactory::Opening opening;
     manager_ = std::make_unique<MidiOutputManager>(opening.take(), scheduler_);
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
-    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual"));
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual", 5s));
     QVERIFY(peer_->waitForConnection("virtual", arrival));
     manager_->send({on(60)}, 0);
     QVERIFY(peer_->waitForMessages(1, arrival));

@@ -1,17 +1,17 @@
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
 #include "MidiOutputManager.h"
+#include "PrivateJackServer.h"
 #include "backends/jack/JackMidiBackend.h"
+#include "backends/null/NullMidiBackend.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
-// Starts and stops a JACK server of its own, under a name nobody else
-// uses, while a manager runs.
+// Starts, stops and restarts a JACK server of its own (a jackd, or a
+// PipeWire daemon under PipeWire's JACK layer) while a manager runs.
 
 namespace {
 
@@ -25,6 +25,15 @@ NoteEvent on(int note)
     return {EventType::noteOn, note, 100, 1, "a"};
 }
 
+// JACK alone, so that a machine's ALSA sequencer does not answer first.
+std::unique_ptr<MidiBackend> runningJack()
+{
+    auto jack = std::make_unique<JackMidiBackend>();
+    if (!jack->openOnRunningServer(MidiOutputManager::names))
+        return nullptr;
+    return jack;
+}
+
 } // namespace
 
 class JackServerLossTest : public QObject {
@@ -35,14 +44,14 @@ private slots:
     void cleanup();
     void managerReconnectsWhenTheServerReturns_data();
     void managerReconnectsWhenTheServerReturns();
+    void managerStartedBeforeTheServerJoinsItOnceItStarts();
 
 private:
-    void startServer();
-    void stopServer(bool kill);
     void startPeer();
     quint32 destinationId(const std::string& name) const;
+    void expectNoteArrives(const std::string& port);
 
-    QProcess server_;
+    std::optional<PrivateJackServer> server_;
     ManualScheduler scheduler_;
     std::unique_ptr<JackTestPeer> peer_;
     std::unique_ptr<MidiOutputManager> manager_;
@@ -50,37 +59,20 @@ private:
 
 void JackServerLossTest::initTestCase()
 {
-    if (QStandardPaths::findExecutable("jackd").isEmpty()) {
+    server_.emplace();
+    if (const QString missing = server_->missingPrograms(); !missing.isEmpty()) {
+        const QByteArray message = (missing + " not installed; scripts/setup installs it").toUtf8();
         if (qEnvironmentVariableIsSet("TAVRO_REQUIRE_JACK"))
-            QFAIL("jackd is not installed; scripts/setup installs it");
-        QSKIP("jackd is not installed");
+            QFAIL(message.constData());
+        QSKIP(message.constData());
     }
-    qputenv("JACK_DEFAULT_SERVER", "tavro-loss-" + QByteArray::number(QCoreApplication::applicationPid()));
-    server_.setProcessChannelMode(QProcess::MergedChannels);
-    server_.setStandardOutputFile(QProcess::nullDevice());
 }
 
 void JackServerLossTest::cleanup()
 {
     manager_.reset();
     peer_.reset();
-    stopServer(false);
-}
-
-void JackServerLossTest::startServer()
-{
-    // As scripts/with-jack starts its server, for the same reason.
-    server_.start("jackd", {"--sync", "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
-    QVERIFY(server_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(JackMidiBackend::serverAnswers(), 10000);
-}
-
-void JackServerLossTest::stopServer(bool kill)
-{
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    kill ? server_.kill() : server_.terminate();
-    QVERIFY(server_.waitForFinished(10000));
+    server_->stop();
 }
 
 void JackServerLossTest::startPeer()
@@ -99,6 +91,15 @@ quint32 JackServerLossTest::destinationId(const std::string& name) const
     return 0;
 }
 
+void JackServerLossTest::expectNoteArrives(const std::string& port)
+{
+    QVERIFY(peer_->waitForConnection(port, arrival));
+    manager_->send({on(64)}, 0);
+    QVERIFY(peer_->waitForMessages(1, arrival));
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(peer_->messages(), (std::vector<JackTestPeer::Message>{{port, {0x90, 64, 100}}}));
+}
+
 void JackServerLossTest::managerReconnectsWhenTheServerReturns_data()
 {
     QTest::addColumn<bool>("kill");
@@ -109,7 +110,7 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns_data()
 void JackServerLossTest::managerReconnectsWhenTheServerReturns()
 {
     QFETCH(bool, kill);
-    startServer();
+    QVERIFY(server_->start());
     startPeer();
     manager_ = std::make_unique<MidiOutputManager>(std::make_unique<JackMidiBackend>(), scheduler_);
     const std::string dest = peer_->fullName("dest");
@@ -117,7 +118,7 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     QVERIFY(id != 0);
     manager_->setSelectedDestinationID(id);
 
-    stopServer(kill);
+    server_->stop(kill);
     QTRY_COMPARE_WITH_TIMEOUT(manager_->statusText(), QStringLiteral("MIDI Server getrennt"), 10000);
     QVERIFY(manager_->destinations().isEmpty());
     peer_.reset();
@@ -128,7 +129,7 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     scheduler_.advanceBy(2s);
     QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
 
-    startServer();
+    QVERIFY(server_->start());
     startPeer();
     scheduler_.advanceBy(1999ms);
     QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
@@ -136,12 +137,27 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QCOMPARE(manager_->selectedDestinationID(), id);
     QCOMPARE(destinationId(dest), id);
-    QVERIFY(peer_->waitForConnection("dest", arrival));
+    expectNoteArrives("dest");
+}
 
-    manager_->send({on(64)}, 0);
-    QVERIFY(peer_->waitForMessages(1, arrival));
-    QVERIFY(peer_->waitForQuiet(arrival));
-    QCOMPARE(peer_->messages(), (std::vector<JackTestPeer::Message>{{"dest", {0x90, 64, 100}}}));
+// As at a login, when TAVRO starts before the user's sound server: the
+// factory settles on the null backend, which keeps asking.
+void JackServerLossTest::managerStartedBeforeTheServerJoinsItOnceItStarts()
+{
+    manager_ = std::make_unique<MidiOutputManager>(std::make_unique<NullMidiBackend>(&runningJack), scheduler_);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Kein MIDI System gefunden"));
+    scheduler_.advanceBy(2s);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Kein MIDI System gefunden"));
+
+    QVERIFY(server_->start());
+    startPeer();
+    scheduler_.advanceBy(1999ms);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Kein MIDI System gefunden"));
+    scheduler_.advanceBy(1ms);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QVERIFY(destinationId(peer_->fullName("dest")) != 0);
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
+    expectNoteArrives("dest");
 }
 
 QTEST_GUILESS_MAIN(JackServerLossTest)

@@ -4,6 +4,7 @@
 #include <jack/midiport.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <thread>
 
 namespace {
@@ -106,9 +107,18 @@ bool JackTestPeer::setAlias(const std::string& port, const std::string& alias)
     return found != nullptr && jack_port_set_alias(found, alias.c_str()) == 0;
 }
 
+// A connection made already counts: asked again after a refusal, JACK
+// answers that it exists.
 bool JackTestPeer::connectFrom(const std::string& sourcePort, const std::string& port)
 {
-    return jack_connect(client_, sourcePort.c_str(), fullName(port).c_str()) == 0;
+    const int result = jack_connect(client_, sourcePort.c_str(), fullName(port).c_str());
+    return result == 0 || result == EEXIST;
+}
+
+bool JackTestPeer::connectFrom(const std::string& sourcePort, const std::string& port,
+                               std::chrono::milliseconds timeout)
+{
+    return waitUntil([&] { return connectFrom(sourcePort, port); }, timeout);
 }
 
 bool JackTestPeer::waitForConnection(const std::string& port, std::chrono::milliseconds timeout)
@@ -116,6 +126,11 @@ bool JackTestPeer::waitForConnection(const std::string& port, std::chrono::milli
     jack_port_t* const found = portNamed(port);
     return found != nullptr && waitUntil([&] { return jack_port_connected(found) > 0; }, timeout) &&
            waitForCycles(2, timeout);
+}
+
+void JackTestPeer::stallNextCycle(std::chrono::milliseconds stall)
+{
+    stallMilliseconds_ = stall.count();
 }
 
 const std::vector<JackTestPeer::Message>& JackTestPeer::messages()
@@ -202,5 +217,7 @@ int JackTestPeer::process(jack_nframes_t frames, void* self)
         }
     }
     ++peer.cycles_;
+    if (const std::int64_t stall = peer.stallMilliseconds_.exchange(0); stall > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(stall));
     return 0;
 }

@@ -44,9 +44,18 @@ public:
     bool setAlias(const std::string& port, const std::string& alias);
     // Connects another client's output port to one of ours.
     bool connectFrom(const std::string& sourcePort, const std::string& port);
+    // The same, bounded, as soon as this client knows the other port:
+    // PipeWire's JACK layer tells it of another client's new port a moment
+    // after that client has it.
+    bool connectFrom(const std::string& sourcePort, const std::string& port, std::chrono::milliseconds timeout);
     // Waits, bounded, until a port of ours has a connection that the
     // process cycles already use.
     bool waitForConnection(const std::string& port, std::chrono::milliseconds timeout);
+
+    // The peer's next process cycle takes this long, as a DAW's does when
+    // it loads a large plug-in; a synchronous server waits for it, so the
+    // whole graph stalls as long.
+    void stallNextCycle(std::chrono::milliseconds stall);
 
     // Everything received so far, oldest first.
     const std::vector<Message>& messages();
@@ -85,5 +94,6 @@ private:
     std::atomic<std::uint64_t> cycles_{0};
     std::atomic<std::int64_t> holdMicroseconds_{0};
     std::atomic<bool> holding_{false};
+    std::atomic<std::int64_t> stallMilliseconds_{0};
     std::vector<Message> messages_;
 };

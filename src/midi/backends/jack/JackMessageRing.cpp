@@ -40,6 +40,11 @@ void JackMessageRing::clear()
     jack_ringbuffer_reset(ring_);
 }
 
+bool JackMessageRing::isEmpty() const
+{
+    return jack_ringbuffer_read_space(ring_) == 0;
+}
+
 void JackMessageRing::push(Port port, std::span<const std::uint8_t> message)
 {
     if (message.empty() || message.size() > maxMessageBytes)

@@ -24,6 +24,8 @@ public:
 
     // Only while no process callback runs.
     void clear();
+    // Main thread: whether the process callback has taken every message.
+    bool isEmpty() const;
     // Main thread. A full ring drops the message rather than wait.
     void push(Port port, std::span<const std::uint8_t> message);
     // Main thread: whether the process callback has taken every message.

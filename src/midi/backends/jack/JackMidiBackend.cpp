@@ -1,5 +1,7 @@
 #include "JackMidiBackend.h"
 
+#include "PipeWireLatencyRequest.h"
+
 #include <jack/midiport.h>
 
 #include <QLoggingCategory>
@@ -18,13 +20,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A few periods of any usual buffer size; a server that stopped running its
-// cycles must not hold up the window for longer.
-constexpr auto sendingBound = 250ms;
-
 static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
                   std::atomic<std::uint64_t>::is_always_lock_free,
               "the process and shutdown callbacks may only touch lock-free atomics");
+
+// More than two periods even at PipeWire's longest quantum (2048 frames,
+// 43 ms at 48 kHz); a quit or a new destination never waits longer for the
+// last messages, and a server that stopped running its cycles does not hold
+// up the window.
+constexpr auto sendingPatience = 100ms;
 
 void logJackMessage(const char* message)
 {
@@ -117,6 +121,7 @@ std::optional<MidiError> JackMidiBackend::openClient(const std::string& name)
 
 std::optional<jack_status_t> JackMidiBackend::connectToServer(const std::string& name)
 {
+    const PipeWireLatencyRequest latency;
     jack_status_t status{};
     client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
     if (client_ == nullptr)
@@ -133,7 +138,10 @@ std::optional<MidiError> JackMidiBackend::activate()
     serverLost_ = false;
     graphChanged_ = false;
     jack_set_process_callback(client_, &process, this);
-    jack_on_info_shutdown(client_, &serverShutDown, this);
+    // PipeWire's JACK layer before 0.3.71 calls only the plain one, jackd
+    // calls only the other when both are set: either way the loss is seen.
+    jack_on_shutdown(client_, &serverShutDown, this);
+    jack_on_info_shutdown(client_, &serverShutDownWithReason, this);
     jack_set_port_registration_callback(client_, &portRegistered, this);
     jack_set_port_rename_callback(client_, &portRenamed, this);
     jack_set_port_connect_callback(client_, &portConnected, this);
@@ -179,10 +187,33 @@ void JackMidiBackend::close()
 {
     if (client_ == nullptr)
         return;
+    waitUntilSent();
     jack_client_close(client_);
     client_ = nullptr;
     outputPort_ = nullptr;
     virtualPort_ = nullptr;
+}
+
+// A message has reached the peers once the cycle that took it from the ring
+// has ended and the next one has begun: the cycle count read when the ring
+// is found empty may still lack the cycle that emptied it, so two more must
+// pass. Before a quit, and before the output port is connected elsewhere:
+// JACK changes connections only between cycles, and a connection changed
+// before the cycle that carries the notes released for the old destination
+// would take them to the new one or nowhere.
+void JackMidiBackend::waitUntilSent() const
+{
+    if (client_ == nullptr)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + sendingPatience;
+    std::optional<std::uint64_t> emptiedBy;
+    while (!serverLost_ && std::chrono::steady_clock::now() < deadline) {
+        if (!emptiedBy && ring_.isEmpty())
+            emptiedBy = cycles_.load();
+        if (emptiedBy && cycles_.load() >= *emptiedBy + 2)
+            return;
+        std::this_thread::sleep_for(250us);
+    }
 }
 
 MidiDestinations JackMidiBackend::destinations()
@@ -219,25 +250,6 @@ void JackMidiBackend::setOutputDestination(quint32 id)
     waitUntilSent();
     outputDestination_ = id;
     connectOutputPort();
-}
-
-// Messages leave at the start of the next cycle, and a connection changed
-// before it would carry them to the new destination or nowhere: the notes
-// released for the old one would stay on there. JACK changes connections
-// only between cycles, so once a cycle has taken them they reach the old
-// destination whatever follows.
-void JackMidiBackend::waitUntilSent() const
-{
-    if (client_ == nullptr || outputPort_ == nullptr)
-        return;
-    const auto deadline = std::chrono::steady_clock::now() + sendingBound;
-    const auto waitFor = [&](auto condition) {
-        while (!condition() && !serverLost_ && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(100us);
-    };
-    waitFor([&] { return ring_.isEmpty(); });
-    const std::uint64_t drainedBy = cycles_ + 1;
-    waitFor([&] { return cycles_ >= drainedBy; });
 }
 
 // The output port feeds the chosen destination only: connections that
@@ -290,16 +302,21 @@ int JackMidiBackend::process(jack_nframes_t frames, void* self)
         jack_midi_clear_buffer(buffers[i]);
     }
     backend.ring_.drainInto(buffers);
-    ++backend.cycles_;
+    backend.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }
 
 // Runs like a signal handler: it only sets a flag and wakes the main thread.
-void JackMidiBackend::serverShutDown(jack_status_t, const char*, void* self)
+void JackMidiBackend::serverShutDown(void* self)
 {
     auto& backend = *static_cast<JackMidiBackend*>(self);
     backend.serverLost_ = true;
     backend.wakeup_.wake();
+}
+
+void JackMidiBackend::serverShutDownWithReason(jack_status_t, const char*, void* self)
+{
+    serverShutDown(self);
 }
 
 void JackMidiBackend::portRegistered(jack_port_id_t, int, void* self)
@@ -331,8 +348,11 @@ void JackMidiBackend::graphChanged() noexcept
 // A burst of JACK notices arrives here as one wake-up and one refresh.
 void JackMidiBackend::handleWakeup()
 {
-    if (serverLost_.exchange(false)) {
+    if (serverLost_) {
+        // Nothing left in the ring will ever be sent, so closing waits for
+        // nothing; the flag goes down only once the client is closed.
         close();
+        serverLost_ = false;
         notifySystemLost();
         return;
     }

@@ -39,6 +39,9 @@ public:
     std::optional<MidiError> openClient(const std::string& name) override;
     std::optional<MidiError> createOutputPort(const std::string& name) override;
     std::optional<MidiError> createVirtualSource(const std::string& name) override;
+    // Waits, bounded, until what was sent has left in a process cycle (the
+    // shutdown panic is sent right before the quit closes the client), except
+    // when the server is gone and no cycle will come.
     void close() override;
 
     MidiDestinations destinations() override;
@@ -50,7 +53,8 @@ public:
 
 private:
     static int process(jack_nframes_t frames, void* self);
-    static void serverShutDown(jack_status_t code, const char* reason, void* self);
+    static void serverShutDown(void* self);
+    static void serverShutDownWithReason(jack_status_t code, const char* reason, void* self);
     static void portRegistered(jack_port_id_t port, int registered, void* self);
     static void portRenamed(jack_port_id_t port, const char* oldName, const char* newName, void* self);
     static void portConnected(jack_port_id_t a, jack_port_id_t b, int connected, void* self);
@@ -61,17 +65,18 @@ private:
     std::optional<MidiError> activate();
     std::optional<MidiError> registerPort(const std::string& name, std::atomic<jack_port_t*>& port,
                                           MidiErrorCode failure);
+    void waitUntilSent() const;
     void graphChanged() noexcept;
     void handleWakeup();
     void connectOutputPort();
-    void waitUntilSent() const;
     QString displayName(const char* portName) const;
 
     jack_client_t* client_ = nullptr;
     std::atomic<jack_port_t*> outputPort_{nullptr};
     std::atomic<jack_port_t*> virtualPort_{nullptr};
     JackMessageRing ring_;
-    // Process cycles run since the client opened.
+    // Counts the process cycles, so the main thread can tell when one has
+    // passed.
     std::atomic<std::uint64_t> cycles_{0};
     std::atomic<bool> graphChanged_{false};
     std::atomic<bool> serverLost_{false};

@@ -9,30 +9,66 @@ MidiError noMidiSystem()
 
 } // namespace
 
-std::optional<MidiError> NullMidiBackend::openClient(const std::string&)
+NullMidiBackend::NullMidiBackend(Search search) : search_(std::move(search)) {}
+
+NullMidiBackend::~NullMidiBackend() = default;
+
+std::optional<MidiError> NullMidiBackend::openClient(const std::string& name)
 {
-    return noMidiSystem();
+    if (!found_ && search_)
+        adopt(search_());
+    if (!found_)
+        return noMidiSystem();
+    return found_->openClient(name);
 }
 
-std::optional<MidiError> NullMidiBackend::createOutputPort(const std::string&)
+// The found system's notices are this backend's own, and the destination
+// chosen meanwhile applies there.
+void NullMidiBackend::adopt(std::unique_ptr<MidiBackend> found)
 {
-    return noMidiSystem();
+    if (!found)
+        return;
+    found_ = std::move(found);
+    found_->setNotices({[this] { notifyDestinationsChanged(); }, [this] { notifySystemLost(); }});
+    found_->setOutputDestination(outputDestination_);
 }
 
-std::optional<MidiError> NullMidiBackend::createVirtualSource(const std::string&)
+std::optional<MidiError> NullMidiBackend::createOutputPort(const std::string& name)
 {
-    return noMidiSystem();
+    return found_ ? found_->createOutputPort(name) : noMidiSystem();
 }
 
-void NullMidiBackend::close() {}
+std::optional<MidiError> NullMidiBackend::createVirtualSource(const std::string& name)
+{
+    return found_ ? found_->createVirtualSource(name) : noMidiSystem();
+}
+
+void NullMidiBackend::close()
+{
+    if (found_)
+        found_->close();
+}
 
 MidiDestinations NullMidiBackend::destinations()
 {
-    return {};
+    return found_ ? found_->destinations() : MidiDestinations{};
 }
 
-void NullMidiBackend::setOutputDestination(quint32) {}
+void NullMidiBackend::setOutputDestination(quint32 id)
+{
+    outputDestination_ = id;
+    if (found_)
+        found_->setOutputDestination(id);
+}
 
-void NullMidiBackend::sendFromOutputPort(Message) {}
+void NullMidiBackend::sendFromOutputPort(Message message)
+{
+    if (found_)
+        found_->sendFromOutputPort(message);
+}
 
-void NullMidiBackend::sendFromVirtualSource(Message) {}
+void NullMidiBackend::sendFromVirtualSource(Message message)
+{
+    if (found_)
+        found_->sendFromVirtualSource(message);
+}

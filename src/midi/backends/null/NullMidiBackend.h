@@ -2,10 +2,23 @@
 
 #include "MidiBackend.h"
 
+#include <functional>
+#include <memory>
+
 // Stands in where no MIDI system answers: nothing opens, nothing is listed,
-// and the status line tells the user why no sound arrives anywhere.
+// and the status line tells the user why no sound arrives anywhere. A JACK
+// server or an ALSA sequencer may start later (TAVRO started at login before
+// the user's sound server did): every attempt to open the client asks the
+// search again, and once it finds a system, every call goes to that
+// system's backend from then on.
 class NullMidiBackend final : public MidiBackend {
 public:
+    // A backend of a MIDI system that answers now, or none.
+    using Search = std::function<std::unique_ptr<MidiBackend>()>;
+
+    explicit NullMidiBackend(Search search = {});
+    ~NullMidiBackend() override;
+
     std::optional<MidiError> openClient(const std::string& name) override;
     std::optional<MidiError> createOutputPort(const std::string& name) override;
     std::optional<MidiError> createVirtualSource(const std::string& name) override;
@@ -16,4 +29,11 @@ public:
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
+
+private:
+    void adopt(std::unique_ptr<MidiBackend> found);
+
+    Search search_;
+    std::unique_ptr<MidiBackend> found_;
+    quint32 outputDestination_ = 0;
 };

@@ -1,0 +1,177 @@
+#include "JackTestPeer.h"
+#include "PreferenceKeys.h"
+#include "PreferenceStore.h"
+#include "TemporaryUserFolders.h"
+#include "TopLevelWindow.h"
+#include "backends/jack/PipeWireLatencyRequest.h"
+#include "XTestKeyboard.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+// TAVRO's executable as a user runs it, on the X display and playing into
+// a JACK peer, quit the three ways a user or a desktop quits it while a
+// chord still sounds.
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int patienceMilliseconds = 10000;
+constexpr auto graphStall = 70ms;
+
+struct QuitCase {
+    const char* name;
+    std::function<void(QProcess&, TopLevelWindow&, XTestKeyboard&)> quit;
+};
+
+bool isNoteOn(const Bytes& bytes)
+{
+    return bytes.size() == 3 && (bytes[0] & 0xF0) == 0x90 && bytes[2] > 0;
+}
+
+bool isNoteOff(const Bytes& bytes)
+{
+    return bytes.size() == 3 && (bytes[0] & 0xF0) == 0x80;
+}
+
+std::vector<Bytes> allNotesOffSweep()
+{
+    std::vector<Bytes> sweep;
+    for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 123, 0});
+        sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 120, 0});
+    }
+    return sweep;
+}
+
+class QuitPath : public testing::TestWithParam<QuitCase> {
+protected:
+    void SetUp() override
+    {
+        // The tour would open a window of its own and take the keys.
+        PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
+        ASSERT_TRUE(peer_.isOpen());
+        ASSERT_TRUE(peer_.addInput("in"));
+    }
+
+    void TearDown() override
+    {
+        keyboard_.release(XTestKeyboard::a);
+        if (tavro_.state() != QProcess::NotRunning) {
+            tavro_.kill();
+            tavro_.waitForFinished();
+        }
+    }
+
+    // A second start would hand over to a TAVRO that another test left
+    // running; its own temporary folder keeps its single-instance socket
+    // apart.
+    void startTavro()
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", socketFolder_.path());
+        tavro_.setProcessEnvironment(environment);
+        tavro_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tavro_.setStandardOutputFile(QProcess::nullDevice());
+        tavro_.start(TAVRO_EXECUTABLE, QStringList());
+        ASSERT_TRUE(tavro_.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_.find("TAVRO"); }, patienceMilliseconds));
+        ASSERT_TRUE(peer_.connectFrom("TAVRO:TAVRO Out", "in", std::chrono::milliseconds(patienceMilliseconds)));
+        ASSERT_TRUE(peer_.waitForConnection("in", 2s));
+    }
+
+    // Pressed until the window, which takes the keyboard once it shows,
+    // plays it; held from then on.
+    std::set<std::uint8_t> holdChord()
+    {
+        std::set<std::uint8_t> sounding;
+        [[maybe_unused]] const bool played = QTest::qWaitFor(
+            [&] {
+                keyboard_.press(XTestKeyboard::a);
+                peer_.waitForMessages(1, 200ms);
+                for (const auto& message : peer_.messages()) {
+                    if (isNoteOn(message.bytes))
+                        sounding.insert(message.bytes[1]);
+                }
+                if (sounding.empty())
+                    keyboard_.release(XTestKeyboard::a);
+                return !sounding.empty();
+            },
+            patienceMilliseconds);
+        peer_.waitForQuiet(2s);
+        peer_.clear();
+        return sounding;
+    }
+
+    QTemporaryDir socketFolder_;
+    TemporaryUserFolders folders_;
+    JackTestPeer peer_{"tavro-quit-peer"};
+    XTestKeyboard keyboard_;
+    TopLevelWindow window_;
+    QProcess tavro_;
+};
+
+// TAVRO's client closes a few dozen milliseconds after the quit began; what
+// it sent last must have reached the synth by then, even when the graph
+// took its time.
+TEST_P(QuitPath, ReleasesTheSoundingChordAndSilencesEveryChannel)
+{
+    startTavro();
+    const std::set<std::uint8_t> sounding = holdChord();
+    ASSERT_FALSE(sounding.empty());
+    // A synchronous jackd waits for a stalled client: the graph stalls as the
+    // quit begins, longer than TAVRO takes to close, and less than it waits
+    // for its last messages to leave. PipeWire goes on without it instead,
+    // and the stalled peer would miss whatever those cycles carried.
+    if (!PipeWireLatencyRequest::jackLayerIsPipeWire())
+        peer_.stallNextCycle(graphStall);
+
+    GetParam().quit(tavro_, window_, keyboard_);
+    ASSERT_TRUE(tavro_.waitForFinished(patienceMilliseconds));
+    EXPECT_EQ(tavro_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tavro_.exitCode(), 0);
+
+    // The held key may repeat meanwhile on a busy machine: what counts is
+    // that nothing sounds once the notes before the sweep are played out,
+    // and that the sweep comes last.
+    std::vector<Bytes> received;
+    for (const auto& message : peer_.messages())
+        received.push_back(message.bytes);
+    const std::vector<Bytes> sweep = allNotesOffSweep();
+    ASSERT_GE(received.size(), sweep.size());
+    const auto sweepStart = received.end() - static_cast<std::ptrdiff_t>(sweep.size());
+    std::set<std::uint8_t> stillSounding = sounding;
+    for (auto message = received.begin(); message != sweepStart; ++message) {
+        if (isNoteOn(*message))
+            stillSounding.insert((*message)[1]);
+        else if (isNoteOff(*message))
+            stillSounding.erase((*message)[1]);
+    }
+    EXPECT_TRUE(stillSounding.empty());
+    EXPECT_EQ(std::vector<Bytes>(sweepStart, received.end()), sweep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuitPath,
+    testing::Values(QuitCase{"control_q",
+                             [](QProcess&, TopLevelWindow&, XTestKeyboard& keyboard) {
+                                 keyboard.type(XTestKeyboard::q, {XTestKeyboard::control});
+                             }},
+                    QuitCase{"close_button",
+                             [](QProcess&, TopLevelWindow& window, XTestKeyboard&) { window.pressCloseButton(); }},
+                    QuitCase{"sigterm", [](QProcess& tavro, TopLevelWindow&, XTestKeyboard&) { tavro.terminate(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
