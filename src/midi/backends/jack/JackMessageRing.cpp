@@ -59,11 +59,6 @@ void JackMessageRing::push(Port port, std::span<const std::uint8_t> message)
     jack_ringbuffer_write(ring_, record.data(), length);
 }
 
-bool JackMessageRing::isEmpty() const
-{
-    return jack_ringbuffer_read_space(ring_) == 0;
-}
-
 void JackMessageRing::drainInto(const PortBuffers& buffers)
 {
     Header header{};
