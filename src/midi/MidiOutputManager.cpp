@@ -56,7 +56,7 @@ QString serverLostText()
 
 QString destinationAwayText()
 {
-    return QStringLiteral("Ausgang fehlt: Noten gehen verloren");
+    return QStringLiteral("Ausgang fehlt: Noten verloren");
 }
 
 // A server that went away, or a MIDI system that never answered, may come

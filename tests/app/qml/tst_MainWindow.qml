@@ -254,7 +254,7 @@ TestCase {
 
         fixture.removePeerInput("synth")
         tryCompare(menu, "displayText", name + " (not available)")
-        compare(find("midiStatus").text, "Ausgang fehlt: Noten gehen verloren")
+        compare(find("midiStatus").text, "Ausgang fehlt: Noten verloren")
         compare(find("midiStatus").isWarning, true)
 
         verify(fixture.addPeerInput("synth"))
