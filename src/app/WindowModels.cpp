@@ -7,6 +7,7 @@ WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& p
     , tour_(preferences)
 {
     keyboard_.setState(controller.state());
+    keyboard_.setKeyboardMap(controller.keyboardMap());
     QObject::connect(&controller, &PerformanceController::stateChanged, &keyboard_,
                      [this] { keyboard_.setState(controller_.state()); });
 }

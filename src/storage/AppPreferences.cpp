@@ -94,6 +94,20 @@ void AppPreferences::saveSelectedPresetID(PreferenceStore& store, const std::str
     store.setString(PreferenceKeys::selectedPresetID.name, QString::fromStdString(presetID));
 }
 
+std::optional<KeyboardLayoutKind> AppPreferences::loadStartKeyboardLayout(const PreferenceStore& store)
+{
+    const auto stored = store.string(PreferenceKeys::startKeyboardLayout.name);
+    if (!stored)
+        return std::nullopt;
+    return KeyboardLayoutKinds::fromRawValue(stored->toStdString());
+}
+
+void AppPreferences::saveStartKeyboardLayout(PreferenceStore& store, KeyboardLayoutKind layout)
+{
+    store.setString(PreferenceKeys::startKeyboardLayout.name,
+                    QString::fromUtf8(KeyboardLayoutKinds::rawValue(layout)));
+}
+
 bool AppPreferences::isTutorialCompleted(const PreferenceStore& store)
 {
     return store.boolean(PreferenceKeys::tutorialCompleted.name).value_or(false);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "GlobalPlayHotkeySettings.h"
+#include "KeyboardLayoutKind.h"
 #include "PreferenceStore.h"
 #include "TAVROPreset.h"
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ public:
     // built-in preset's id.
     static std::string loadSelectedPresetID(PreferenceStore& store, const std::vector<TAVROPreset>& availablePresets);
     static void saveSelectedPresetID(PreferenceStore& store, const std::string& presetID);
+
+    // The layout chosen at the first start (see PreferenceKeys), or nothing.
+    static std::optional<KeyboardLayoutKind> loadStartKeyboardLayout(const PreferenceStore& store);
+    static void saveStartKeyboardLayout(PreferenceStore& store, KeyboardLayoutKind layout);
 
     static bool isTutorialCompleted(const PreferenceStore& store);
     static void markTutorialCompleted(PreferenceStore& store);
