@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MidiDestination.h"
+#include "ConnectionKeeper.h"
 #include "MidiError.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct MidiClientNames {
 class MidiBackend {
 public:
     using Message = std::span<const std::uint8_t>;
+    using ConnectionsChanged = ConnectionKeeper::ConnectionsChanged;
 
     // Either may be left empty.
     struct Notices {
@@ -49,6 +51,12 @@ public:
     // Where the output port delivers; 0 for nowhere. Kept across close and
     // reopen, and applied whenever that destination (re)appears.
     virtual void setOutputDestination(quint32 id) = 0;
+
+    // Keeps the connections others make to TAVRO's ports across restarts:
+    // connects the remembered ones again whenever both ends are present, now
+    // and later, and reports each change of what is remembered. A backend
+    // whose ports nobody connects to keeps nothing.
+    virtual void keepConnections(ConnectionMemory::Connections /*remembered*/, ConnectionsChanged /*changed*/) {}
 
     virtual void sendFromOutputPort(Message message) = 0;
     virtual void sendFromVirtualSource(Message message) = 0;

@@ -61,6 +61,24 @@ json encodeHotkey(const GlobalPlayHotkeySettings& settings)
     return record;
 }
 
+std::optional<AppPreferences::MidiConnections> decodeConnections(const QByteArray& data)
+{
+    const json record = json::parse(data.begin(), data.end(), nullptr, false);
+    if (!record.is_object())
+        return std::nullopt;
+    AppPreferences::MidiConnections connections;
+    for (const auto& [port, peers] : record.items()) {
+        if (!peers.is_array())
+            return std::nullopt;
+        for (const auto& peer : peers) {
+            if (!peer.is_string())
+                return std::nullopt;
+            connections[port].insert(peer.get<std::string>());
+        }
+    }
+    return connections;
+}
+
 } // namespace
 
 GlobalPlayHotkeySettings AppPreferences::loadGlobalPlayHotkey(PreferenceStore& store)
@@ -106,6 +124,23 @@ void AppPreferences::saveStartKeyboardLayout(PreferenceStore& store, KeyboardLay
 {
     store.setString(PreferenceKeys::startKeyboardLayout.name,
                     QString::fromUtf8(KeyboardLayoutKinds::rawValue(layout)));
+}
+
+AppPreferences::MidiConnections AppPreferences::loadMidiConnections(const PreferenceStore& store)
+{
+    const auto data = store.data(PreferenceKeys::midiConnections.name);
+    if (!data)
+        return {};
+    return decodeConnections(*data).value_or(AppPreferences::MidiConnections{});
+}
+
+void AppPreferences::saveMidiConnections(PreferenceStore& store, const AppPreferences::MidiConnections& connections)
+{
+    json record = json::object();
+    for (const auto& [port, peers] : connections)
+        record[port] = peers;
+    if (const auto text = JsonText::compact(record))
+        store.setData(PreferenceKeys::midiConnections.name, QByteArray::fromStdString(*text));
 }
 
 bool AppPreferences::isTutorialCompleted(const PreferenceStore& store)

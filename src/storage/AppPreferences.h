@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ public:
     // The layout chosen at the first start (see PreferenceKeys), or nothing.
     static std::optional<KeyboardLayoutKind> loadStartKeyboardLayout(const PreferenceStore& store);
     static void saveStartKeyboardLayout(PreferenceStore& store, KeyboardLayoutKind layout);
+
+    // Each own MIDI port's name with the full names of the ports it feeds,
+    // as the MIDI backend remembers them.
+    using MidiConnections = std::map<std::string, std::set<std::string>>;
+    // Nothing remembered when the stored value does not decode.
+    static MidiConnections loadMidiConnections(const PreferenceStore& store);
+    static void saveMidiConnections(PreferenceStore& store, const MidiConnections& connections);
 
     static bool isTutorialCompleted(const PreferenceStore& store);
     static void markTutorialCompleted(PreferenceStore& store);

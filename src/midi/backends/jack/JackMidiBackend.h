@@ -42,6 +42,7 @@ public:
 
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
+    void keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed) override;
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
@@ -62,6 +63,8 @@ private:
     void graphChanged() noexcept;
     void handleWakeup();
     void connectOutputPort();
+    void keepVirtualSourceConnections();
+    std::optional<std::string> portIdentity(const std::string& portName) const;
     QString displayName(const char* portName) const;
 
     jack_client_t* client_ = nullptr;
@@ -73,4 +76,7 @@ private:
     WakeupPipe wakeup_;
     DestinationIdRegistry ids_;
     quint32 outputDestination_ = 0;
+    // Others connect to the virtual source only: the output port feeds the
+    // chosen destination alone.
+    std::unique_ptr<ConnectionKeeper> connectionKeeper_;
 };
