@@ -23,6 +23,12 @@ void ConnectionKeeper::update(const std::string& port, const ConnectionMemory::P
         recheck_.start();
 }
 
+void ConnectionKeeper::rememberChoice(const std::string& port, const ConnectionMemory::Peers& peers)
+{
+    if (memory_.replace(port, peers) && changed_)
+        changed_(memory_.remembered());
+}
+
 void ConnectionKeeper::portsClosed()
 {
     recheck_.stop();

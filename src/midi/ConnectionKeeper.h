@@ -7,11 +7,12 @@
 #include <functional>
 #include <string>
 
-// Keeps the connections others make to one of TAVRO's ports across
-// restarts, for a backend that feeds it after every change of its MIDI
-// system's graph: notes what the port feeds, reports each change of what is
-// remembered, and connects the port again to each remembered peer that is
-// present. Lives on the main thread, beside its backend.
+// Keeps the connections of TAVRO's ports across restarts, for a backend
+// that feeds it after every change of its MIDI system's graph: notes what a
+// port others connect to feeds, connects it again to each remembered peer
+// that is present, and reports each change of what is remembered. A port
+// whose connection TAVRO chooses itself remembers the choice instead. Lives
+// on the main thread, beside its backend.
 class ConnectionKeeper {
 public:
     using ConnectionsChanged = std::function<void(const ConnectionMemory::Connections&)>;
@@ -25,6 +26,10 @@ public:
 
     void update(const std::string& port, const ConnectionMemory::Peers& connectedNow,
                 const ConnectionMemory::PortIdentity& identity, const Connect& connect);
+    ConnectionMemory::Peers remembered(const std::string& port) const { return memory_.remembered(port); }
+    // For a port whose connection TAVRO chooses itself: the choice is what
+    // is remembered.
+    void rememberChoice(const std::string& port, const ConnectionMemory::Peers& peers);
     // The backend closed its ports, and their connections with them.
     void portsClosed();
 

@@ -5,6 +5,23 @@ ConnectionMemory::ConnectionMemory(Connections remembered)
 {
 }
 
+ConnectionMemory::Peers ConnectionMemory::remembered(const std::string& port) const
+{
+    const auto remembered = remembered_.find(port);
+    return remembered != remembered_.end() ? remembered->second : Peers{};
+}
+
+bool ConnectionMemory::replace(const std::string& port, const Peers& peers)
+{
+    if (remembered(port) == peers)
+        return false;
+    if (peers.empty())
+        remembered_.erase(port);
+    else
+        remembered_[port] = peers;
+    return true;
+}
+
 bool ConnectionMemory::observe(const std::string& port, const Peers& connectedNow, const PortIdentity& identity,
                                Clock::time_point now)
 {

@@ -32,6 +32,10 @@ public:
     explicit ConnectionMemory(Connections remembered = {});
 
     const Connections& remembered() const { return remembered_; }
+    Peers remembered(const std::string& port) const;
+    // Remembers exactly these peers for the port, as for a port whose one
+    // connection TAVRO chooses itself; true when that changed anything.
+    bool replace(const std::string& port, const Peers& peers);
 
     // Notes what `port` is connected to now; true when what is remembered
     // changed.

@@ -57,6 +57,9 @@ public:
     // and later, and reports each change of what is remembered. A backend
     // whose ports nobody connects to keeps nothing.
     virtual void keepConnections(ConnectionMemory::Connections /*remembered*/, ConnectionsChanged /*changed*/) {}
+    // The destination the output port fed when TAVRO last ran, while it is
+    // present and no other has been chosen since; 0 otherwise.
+    virtual quint32 rememberedDestination() { return 0; }
 
     virtual void sendFromOutputPort(Message message) = 0;
     virtual void sendFromVirtualSource(Message message) = 0;

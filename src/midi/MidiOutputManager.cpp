@@ -128,10 +128,15 @@ void MidiOutputManager::teardown()
 void MidiOutputManager::refreshDestinations()
 {
     MidiDestinations found = backend_->destinations();
-    if (found == destinations_)
-        return;
-    destinations_ = std::move(found);
-    emit destinationsChanged();
+    if (found != destinations_) {
+        destinations_ = std::move(found);
+        emit destinationsChanged();
+    }
+    // The destination of the last run is chosen again once it is there.
+    if (selectedDestinationID_ == 0) {
+        if (const quint32 remembered = backend_->rememberedDestination())
+            setSelectedDestinationID(remembered);
+    }
 }
 
 // The selection stays as it is: the destination keeps its id when its

@@ -1,14 +1,17 @@
 #include "AppPreferences.h"
 #include "JackTestPeer.h"
+#include "PerformanceController.h"
 #include "ShellFixture.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const std::string virtualSource = "TAVRO:TAVRO Out";
+const std::string outputPort = "TAVRO:TAVRO MIDI Out";
 
 // What a fresh start would read.
 AppPreferences::MidiConnections storedConnections()
@@ -25,9 +28,9 @@ std::unique_ptr<JackTestPeer> startSynth()
     return synth;
 }
 
-bool isFedByTavro(const JackTestPeer& synth)
+bool isFedByTavro(const JackTestPeer& synth, const std::string& from = virtualSource)
 {
-    const jack_port_t* const port = jack_port_by_name(synth.client(), virtualSource.c_str());
+    const jack_port_t* const port = jack_port_by_name(synth.client(), from.c_str());
     return port != nullptr && jack_port_connected_to(port, synth.fullName("in").c_str());
 }
 
@@ -74,6 +77,36 @@ TEST_F(KeptConnections, RemovedByHandAreForgotten)
 
     ASSERT_TRUE(start());
     EXPECT_FALSE(isFedByTavro(*synth));
+}
+
+TEST_F(KeptConnections, TheChosenDestinationIsChosenAgainWhenItIsThere)
+{
+    auto synth = startSynth();
+    ASSERT_TRUE(start());
+    MidiOutputManager* midi = shell().controller().midi();
+    const auto synthEntry = std::find_if(midi->destinations().begin(), midi->destinations().end(),
+                                         [](const MidiDestination& d) { return d.name == u"Synth:in"; });
+    ASSERT_NE(synthEntry, midi->destinations().end());
+    midi->setSelectedDestinationID(synthEntry->id);
+    const AppPreferences::MidiConnections chosen{{"TAVRO MIDI Out", {"Synth:in"}}};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return storedConnections() == chosen; }));
+
+    // Started again before the synth, TAVRO plays through its virtual source
+    // until the synth is there.
+    synth.reset();
+    ASSERT_TRUE(start());
+    midi = shell().controller().midi();
+    EXPECT_EQ(midi->selectedDestinationID(), 0u);
+    synth = startSynth();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isFedByTavro(*synth, outputPort); }));
+    EXPECT_NE(midi->selectedDestinationID(), 0u);
+
+    // Choosing the virtual source again is kept as well.
+    midi->setSelectedDestinationID(0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return storedConnections().empty(); }));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(shell().controller().midi()->selectedDestinationID(), 0u);
+    EXPECT_FALSE(isFedByTavro(*synth, outputPort));
 }
 
 TEST_F(KeptConnections, AreLeftToASessionManager)

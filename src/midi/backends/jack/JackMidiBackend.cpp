@@ -140,6 +140,7 @@ std::optional<MidiError> JackMidiBackend::activate()
 
 std::optional<MidiError> JackMidiBackend::createOutputPort(const std::string& name)
 {
+    outputPortName_ = name;
     auto error = registerPort(name, outputPort_, MidiErrorCode::outputPortFailed);
     if (!error)
         connectOutputPort();
@@ -211,6 +212,11 @@ QString JackMidiBackend::displayName(const char* portName) const
 void JackMidiBackend::setOutputDestination(quint32 id)
 {
     outputDestination_ = id;
+    if (connectionKeeper_ && !outputPortName_.empty()) {
+        const auto target = ids_.portName(id);
+        connectionKeeper_->rememberChoice(outputPortName_,
+                                          target ? ConnectionMemory::Peers{*target} : ConnectionMemory::Peers{});
+    }
     connectOutputPort();
 }
 
@@ -240,6 +246,17 @@ void JackMidiBackend::keepConnections(ConnectionMemory::Connections remembered, 
     connectionKeeper_ =
         std::make_unique<ConnectionKeeper>(std::move(remembered), std::move(changed), [this] { graphChanged(); });
     keepVirtualSourceConnections();
+}
+
+quint32 JackMidiBackend::rememberedDestination()
+{
+    if (!connectionKeeper_ || client_ == nullptr || outputDestination_ != 0)
+        return 0;
+    for (const auto& peer : connectionKeeper_->remembered(outputPortName_)) {
+        if (jack_port_by_name(client_, peer.c_str()) != nullptr)
+            return ids_.idFor(peer);
+    }
+    return 0;
 }
 
 // JACK gives a port of a program started again the id of the old one, but

@@ -43,6 +43,7 @@ public:
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
     void keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed) override;
+    quint32 rememberedDestination() override;
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
@@ -76,7 +77,8 @@ private:
     WakeupPipe wakeup_;
     DestinationIdRegistry ids_;
     quint32 outputDestination_ = 0;
-    // Others connect to the virtual source only: the output port feeds the
-    // chosen destination alone.
+    std::string outputPortName_;
+    // Others connect to the virtual source; the output port feeds the chosen
+    // destination alone, and that choice is what it remembers.
     std::unique_ptr<ConnectionKeeper> connectionKeeper_;
 };
