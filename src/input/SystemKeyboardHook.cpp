@@ -31,8 +31,10 @@ std::unique_ptr<WindowKeySource> createWindowKeySource(QWindow& window, WindowKe
 
 std::unique_ptr<SystemKeyboardMap> createSystemKeyboardMap()
 {
-    // Offscreen or on Wayland, the X display (if any) is not the one typed on.
-    if (!isOnX11())
+    // A Wayland desktop hands its keyboard map to XWayland as well; offscreen,
+    // or without a window system, nothing is typed on any display.
+    const QString platform = QGuiApplication::platformName();
+    if (!isOnX11() && !platform.startsWith(QLatin1String("wayland")))
         return nullptr;
     return X11KeyboardMap::open();
 }

@@ -14,6 +14,6 @@ std::unique_ptr<GlobalKeyboardHook> createSystemKeyboardHook();
 // keys; Qt's key events then play alone.
 std::unique_ptr<WindowKeySource> createWindowKeySource(QWindow& window, WindowKeySource::EventHandler handler);
 // Nothing where the window system's keyboard map cannot be read (no X
-// display, Qt on another platform); the keys are then labelled from the
-// chosen layout table.
+// display, as on Wayland without XWayland, or offscreen); the keys are then
+// labelled from the chosen layout table.
 std::unique_ptr<SystemKeyboardMap> createSystemKeyboardMap();

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 using X11Keyboard::XcbPointer;
 
@@ -84,6 +85,31 @@ bool isControlCharacter(char32_t character)
 xcb_window_t firstRootWindow(xcb_connection_t* connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The character of a keysym as a keycap: a dead key shows its accent on its
+// own, as it is printed on the key.
+std::optional<QString> keycapOf(xkb_keysym_t keysym)
+{
+    const auto dead = std::find_if(deadKeys.begin(), deadKeys.end(),
+                                   [&](const DeadKey& key) { return key.keysym == keysym; });
+    const char32_t character = dead != deadKeys.end() ? dead->accent : xkb_keysym_to_utf32(keysym);
+    if (character == 0 || isControlCharacter(character))
+        return std::nullopt;
+    return QString::fromUcs4(&character, 1);
+}
+
+// The table for an XKB layout name such as "de" or "us"; an empty name says
+// nothing.
+std::optional<KeyboardLayoutKind> layoutKindOf(std::string_view xkbLayout)
+{
+    if (xkbLayout.empty())
+        return std::nullopt;
+    // Every Swiss map, the French one too, has Z beside T.
+    static constexpr std::array<std::string_view, 3> qwertzLayouts{"de", "at", "ch"};
+    if (std::find(qwertzLayouts.begin(), qwertzLayouts.end(), xkbLayout) != qwertzLayouts.end())
+        return KeyboardLayoutKind::qwertz;
+    return KeyboardLayoutKind::qwerty;
 }
 
 } // namespace
@@ -209,30 +235,9 @@ std::optional<QString> X11KeyboardMap::keycap(std::int64_t keyCode) const
     return keycapOf(keysyms[0]);
 }
 
-std::optional<QString> X11KeyboardMap::keycapOf(xkb_keysym_t keysym)
-{
-    const auto dead = std::find_if(deadKeys.begin(), deadKeys.end(),
-                                   [&](const DeadKey& key) { return key.keysym == keysym; });
-    const char32_t character = dead != deadKeys.end() ? dead->accent : xkb_keysym_to_utf32(keysym);
-    if (character == 0 || isControlCharacter(character))
-        return std::nullopt;
-    return QString::fromUcs4(&character, 1);
-}
-
 std::optional<KeyboardLayoutKind> X11KeyboardMap::layoutKind() const
 {
     return layoutKindOf(activeLayoutName());
-}
-
-std::optional<KeyboardLayoutKind> X11KeyboardMap::layoutKindOf(std::string_view xkbLayout)
-{
-    if (xkbLayout.empty())
-        return std::nullopt;
-    // Every Swiss map, the French one too, has Z beside T.
-    static constexpr std::array<std::string_view, 3> qwertzLayouts{"de", "at", "ch"};
-    if (std::find(qwertzLayouts.begin(), qwertzLayouts.end(), xkbLayout) != qwertzLayouts.end())
-        return KeyboardLayoutKind::qwertz;
-    return KeyboardLayoutKind::qwerty;
 }
 
 std::string X11KeyboardMap::activeLayoutName() const

@@ -8,7 +8,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <memory>
-#include <string_view>
+#include <string>
 
 // The core keyboard's map on an X display, through xkbcommon, read over an X
 // connection of its own on the main thread. XKB tells this connection of
@@ -28,16 +28,6 @@ public:
     std::optional<QString> keycap(std::int64_t keyCode) const override;
     std::optional<KeyboardLayoutKind> layoutKind() const override;
 
-    // The table for an XKB layout name such as "de" or "us"; an empty name
-    // says nothing.
-    static std::optional<KeyboardLayoutKind> layoutKindOf(std::string_view xkbLayout);
-    // The character of a keysym as a keycap: a dead key shows its accent on
-    // its own, as it is printed on the key.
-    static std::optional<QString> keycapOf(xkb_keysym_t keysym);
-
-    // Handles what XKB has sent; the socket notifier calls it.
-    void readEvents();
-
 private:
     struct Deleters {
         void operator()(xkb_context* context) const { xkb_context_unref(context); }
@@ -47,6 +37,8 @@ private:
 
     X11KeyboardMap(xcb_connection_t* connection, std::int32_t deviceId, std::uint8_t firstEvent);
     bool loadMap();
+    // Handles what XKB has sent, once the socket has it.
+    void readEvents();
     void handleXkbEvent(const xcb_generic_event_t& event);
     // The XKB layout name of the active group, from the root window's rule
     // names that setxkbmap and the desktops keep there.
