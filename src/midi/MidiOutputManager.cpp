@@ -154,6 +154,11 @@ void MidiOutputManager::refreshDestinations()
         destinations_ = std::move(found);
         emit destinationsChanged();
     }
+    // The destination of the last run is chosen again once it is there.
+    if (selectedDestinationID_ == 0) {
+        if (const quint32 remembered = backend_->rememberedDestination())
+            setSelectedDestinationID(remembered);
+    }
     const QString name = selectedDestinationName_;
     updateSelectedDestination();
     if (selectedDestinationName_ != name)

@@ -119,10 +119,12 @@ TestCase {
         compare(find("keyboard").model.rows[0].keys[0].isMelody, data.split)
     }
 
+    // The default hotkey is the key left of "1", shown with what the private
+    // display's US keyboard map prints on it.
     function test_globalPill_data() {
         return [
-            { tag: "off", on: false, text: "Global Off (^)" },
-            { tag: "on", on: true, text: "Global On (^)" },
+            { tag: "off", on: false, text: "Global Off (`)" },
+            { tag: "on", on: true, text: "Global On (`)" },
         ]
     }
 
