@@ -210,7 +210,7 @@ TestCase {
         } else {
             // The caret key, recorded as the hotkey it already is.
             tryCompare(fixture.controller, "isRecordingGlobalPlayHotkey", false)
-            compare(fixture.controller.displayedGlobalPlayHotkey, "^")
+            compare(fixture.controller.globalPlayHotkey, "^")
         }
         mouseClick(find("settingsPanel"), 40, 20)
     }
