@@ -8,10 +8,7 @@
 #include <QTest>
 #include <QVariantMap>
 
-// The XKB header names a field "explicit", which C++ reserves.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
+#include "x11/XcbXkb.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,7 @@
 
 #include <xkbcommon/xkbcommon-x11.h>
 
-// The XKB header names a field "explicit", which C++ reserves.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
+#include "XcbXkb.h"
 
 #include <QByteArray>
 #include <QList>
