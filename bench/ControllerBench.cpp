@@ -6,6 +6,7 @@
 #include "PerformanceController.h"
 #include "PreferenceStore.h"
 #include "QtScheduler.h"
+#include "SystemKeyboardHook.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -40,7 +41,8 @@ void pressAndRelease(benchmark::State& run, bool sixteenHeld)
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     PreferenceStore preferences;
     QtScheduler scheduler;
-    PerformanceController controller(MidiBackendFactory::create(), scheduler, preferences);
+    PerformanceController controller(MidiBackendFactory::create(), scheduler, preferences, createSystemKeyboardMap(),
+                                     createSystemKeyboardHook());
     controller.setState(richStrummedChords(sixteenHeld));
     if (sixteenHeld) {
         for (const char* key : {"z", "x", "c", "v", "b", "n", "m", ",", "s", "d", "f", "g", "h", "j", "k", "l"})

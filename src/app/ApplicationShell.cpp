@@ -3,6 +3,7 @@
 #include "AppPreferences.h"
 #include "PerformanceController.h"
 #include "PresetFileDialogs.h"
+#include "SystemKeyboardHook.h"
 #include "UpdateCoordinator.h"
 #include "WindowModels.h"
 #include "WindowResources.h"
@@ -22,7 +23,8 @@ const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
 
 // The slow parts of the start overlap: while the MIDI client opens on a
 // thread of its own and the fonts load on another, this one compiles the
-// window. The controller then starts on the open client.
+// window. The controller then starts on the open client, with the keyboard
+// readers of the platform the application runs on.
 ApplicationShell::ApplicationShell(const QByteArray& midiBackend, UpdateServiceSettings updates)
     : midi_(midiBackend)
     , updates_(std::move(updates))
@@ -30,7 +32,8 @@ ApplicationShell::ApplicationShell(const QByteArray& midiBackend, UpdateServiceS
     const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
     windowCompilation_.loadUrl(windowUrl);
-    controller_ = std::make_unique<PerformanceController>(keepingConnections(midi_.take()), scheduler_, preferences_);
+    controller_ = std::make_unique<PerformanceController>(keepingConnections(midi_.take()), scheduler_, preferences_,
+                                                          createSystemKeyboardMap(), createSystemKeyboardHook());
     models_ = std::make_unique<WindowModels>(*controller_, preferences_);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)

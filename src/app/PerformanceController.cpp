@@ -8,7 +8,6 @@
 #include "PresetStore.h"
 #include "ScaleEngine.h"
 #include "StorageLog.h"
-#include "SystemKeyboardHook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,22 +101,18 @@ struct PerformanceController::StartupValues {
 };
 
 PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler,
-                                             PreferenceStore& preferences, QObject* parent)
-    : PerformanceController(std::move(backend), scheduler, preferences, createSystemKeyboardMap(), parent)
-{
-}
-
-PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler,
                                              PreferenceStore& preferences,
-                                             std::unique_ptr<SystemKeyboardMap> keyboardMap, QObject* parent)
+                                             std::unique_ptr<SystemKeyboardMap> keyboardMap,
+                                             std::unique_ptr<GlobalKeyboardHook> keyboardHook, QObject* parent)
     : PerformanceController(std::move(backend), scheduler, preferences, std::move(keyboardMap),
-                            StartupValues(preferences, keyboardMap.get()), parent)
+                            std::move(keyboardHook), StartupValues(preferences, keyboardMap.get()), parent)
 {
 }
 
 PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler,
                                              PreferenceStore& preferences,
-                                             std::unique_ptr<SystemKeyboardMap>&& keyboardMap, StartupValues startup,
+                                             std::unique_ptr<SystemKeyboardMap>&& keyboardMap,
+                                             std::unique_ptr<GlobalKeyboardHook> keyboardHook, StartupValues startup,
                                              QObject* parent)
     : QObject(parent)
     , scheduler_(scheduler)
@@ -132,7 +127,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , state_(std::move(startup.state))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
     , singleNotes_(state_, layout())
-    , globalKeyboard_(new GlobalKeyboardController(createSystemKeyboardHook(), this))
+    , globalKeyboard_(new GlobalKeyboardController(std::move(keyboardHook), this))
     , keyCapture_(new KeyboardEventMonitor(this))
 {
     presetList_->setPresets(std::move(startup.presets.presets));

@@ -102,14 +102,14 @@ public:
     using KeySet = KeyboardHighlightResolver::KeySet;
 
     // Starts from the stored hotkey, presets and selection of `preferences`,
-    // which must outlive the controller, with the window system's keyboard
-    // map where it can be read, and sends the all-notes-off sweep once
-    // through "TAVRO Out" as soon as anyone listens to it.
+    // which must outlive the controller, and sends the all-notes-off sweep
+    // once through "TAVRO Out" as soon as anyone listens to it. The platform's
+    // readers come from whoever builds it, as the MIDI backend does: the
+    // keyboard map labels the keys (none labels them from the layout table),
+    // the keyboard hook, never null, serves Global Play.
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
-                          QObject* parent = nullptr);
-    // With the given keyboard map; none labels keys from the layout table.
-    PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
-                          std::unique_ptr<SystemKeyboardMap> keyboardMap, QObject* parent = nullptr);
+                          std::unique_ptr<SystemKeyboardMap> keyboardMap,
+                          std::unique_ptr<GlobalKeyboardHook> keyboardHook, QObject* parent = nullptr);
     ~PerformanceController() override;
 
     const ClavioState& state() const { return state_; }
@@ -265,7 +265,8 @@ signals:
 private:
     struct StartupValues;
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
-                          std::unique_ptr<SystemKeyboardMap>&& keyboardMap, StartupValues startup, QObject* parent);
+                          std::unique_ptr<SystemKeyboardMap>&& keyboardMap,
+                          std::unique_ptr<GlobalKeyboardHook> keyboardHook, StartupValues startup, QObject* parent);
 
     QVariant globalPlayHotkeyKeyCodeValue() const;
     std::optional<QString> globalPlayHotkeyKeycap() const;

@@ -1,8 +1,18 @@
 #include "ControllerFixture.h"
 
+#include "SystemKeyboardHook.h"
+
 void ControllerFixture::startController(std::unique_ptr<MidiBackend> backend)
 {
-    controller_ = std::make_unique<PerformanceController>(std::move(backend), clock_, *preferences_);
+    controller_ = makeController(std::move(backend), clock_, *preferences_);
+}
+
+std::unique_ptr<PerformanceController> ControllerFixture::makeController(std::unique_ptr<MidiBackend> backend,
+                                                                         Scheduler& scheduler,
+                                                                         PreferenceStore& preferences)
+{
+    return std::make_unique<PerformanceController>(std::move(backend), scheduler, preferences,
+                                                   createSystemKeyboardMap(), createSystemKeyboardHook());
 }
 
 void ControllerFixture::TearDown()

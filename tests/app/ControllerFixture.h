@@ -10,10 +10,15 @@
 #include <memory>
 
 // A controller over real preference files in a temporary home, with a manual
-// clock for strums and key lights, and the backend a test chooses.
+// clock for strums and key lights, the system's keyboard readers, as the
+// application has them, and the backend a test chooses.
 class ControllerFixture : public testing::Test {
 protected:
     void startController(std::unique_ptr<MidiBackend> backend);
+    // A further controller over other preferences, with the system's
+    // keyboard readers as well.
+    static std::unique_ptr<PerformanceController> makeController(std::unique_ptr<MidiBackend> backend,
+                                                                 Scheduler& scheduler, PreferenceStore& preferences);
 
     PerformanceController& controller() { return *controller_; }
     ManualScheduler& clock() { return clock_; }

@@ -180,8 +180,8 @@ TEST_F(FirstStart, ChoosesQwertzOnlyForGermanAustrianAndSwissMaps)
         TemporaryUserFolders firstStart;
         PreferenceStore store;
         ManualScheduler clock;
-        const PerformanceController first(std::make_unique<NullMidiBackend>(), clock, store);
-        EXPECT_EQ(first.keyboardLayout(), QString::fromUtf8(chosen));
+        const auto first = makeController(std::make_unique<NullMidiBackend>(), clock, store);
+        EXPECT_EQ(first->keyboardLayout(), QString::fromUtf8(chosen));
         // The built-in preset itself keeps its values.
         EXPECT_EQ(PresetStore::load(store).presets.front(), TAVROPreset::defaultPreset());
     }
@@ -198,8 +198,8 @@ TEST_F(FirstStart, KeepsTheChoiceWhenTheMapChangesLater)
     setKeyboardMap("de");
     PreferenceStore reopened;
     ManualScheduler clock;
-    const PerformanceController later(std::make_unique<NullMidiBackend>(), clock, reopened);
-    EXPECT_EQ(later.keyboardLayout(), QStringLiteral("QWERTY"));
+    const auto later = makeController(std::make_unique<NullMidiBackend>(), clock, reopened);
+    EXPECT_EQ(later->keyboardLayout(), QStringLiteral("QWERTY"));
 }
 
 TEST_F(FirstStart, LeavesSettingsStoredBeforeAsTheyAre)

@@ -3,6 +3,7 @@
 #include "AppPreferences.h"
 #include "PreferenceKeys.h"
 #include "ServerWindowGeometry.h"
+#include "SystemKeyboardHook.h"
 #include "X11Desktop.h"
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
@@ -27,7 +28,8 @@ std::unique_ptr<MidiBackend> backend()
 WindowTestFixture::WindowTestFixture(QObject* parent)
     : QObject(parent)
     , preferences_(std::make_unique<PreferenceStore>())
-    , controller_(std::make_unique<PerformanceController>(backend(), clock_, *preferences_))
+    , controller_(std::make_unique<PerformanceController>(backend(), clock_, *preferences_, createSystemKeyboardMap(),
+                                                          createSystemKeyboardHook()))
     , models_(std::make_unique<WindowModels>(*controller_, *preferences_))
 {
     peer_ = std::make_unique<JackTestPeer>("tavro-window-peer");
