@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 AlsaTestPeer::AlsaTestPeer(const std::string& clientName)
 {
@@ -24,51 +25,106 @@ AlsaTestPeer::~AlsaTestPeer()
         snd_seq_close(sequencer_);
 }
 
-std::string AlsaTestPeer::clientName() const
+std::string AlsaTestPeer::fullName(const std::string& port) const
 {
     snd_seq_client_info_t* info = nullptr;
     snd_seq_client_info_malloc(&info);
     snd_seq_get_client_info(sequencer_, info);
-    std::string name = snd_seq_client_info_get_name(info);
+    std::string name = std::string(snd_seq_client_info_get_name(info)) + ":" + port;
     snd_seq_client_info_free(info);
     return name;
 }
 
-int AlsaTestPeer::addInput(const std::string& port)
+bool AlsaTestPeer::addInput(const std::string& port)
 {
-    return snd_seq_create_simple_port(sequencer_, port.c_str(), SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
-                                      SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    const int number =
+        snd_seq_create_simple_port(sequencer_, port.c_str(), SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+                                   SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    if (number < 0)
+        return false;
+    ports_[number] = port;
+    return true;
 }
 
-void AlsaTestPeer::removeInput(int port)
+// What reached the port before it goes keeps the port's name.
+void AlsaTestPeer::removeInput(const std::string& port)
 {
-    snd_seq_delete_simple_port(sequencer_, port);
+    const auto number = portNumber(port);
+    if (!number)
+        return;
+    collect();
+    snd_seq_delete_simple_port(sequencer_, *number);
+    ports_.erase(*number);
 }
 
-bool AlsaTestPeer::subscribeTo(const std::string& clientName, const std::string& portName, int port)
+// The sequencer knows a port as soon as its client made it, so one attempt
+// answers.
+bool AlsaTestPeer::connectFrom(const std::string& sourcePort, const std::string& port,
+                               std::chrono::milliseconds /*timeout*/)
 {
-    const auto source = addressOf(clientName, portName);
-    return source && snd_seq_connect_from(sequencer_, port, source->client, source->port) == 0;
+    const auto source = addressOf(sourcePort);
+    const auto number = portNumber(port);
+    return source && number && snd_seq_connect_from(sequencer_, *number, source->client, source->port) == 0;
 }
 
-std::optional<AlsaTestPeer::Message> AlsaTestPeer::nextMessage(std::chrono::milliseconds timeout)
+bool AlsaTestPeer::waitForConnection(const std::string& port, std::chrono::milliseconds /*timeout*/)
 {
-    snd_seq_event_t* event = nullptr;
-    if (snd_seq_event_input_pending(sequencer_, 1) == 0) {
-        std::array<pollfd, 4> descriptors{};
-        const int count = snd_seq_poll_descriptors(sequencer_, descriptors.data(), descriptors.size(), POLLIN);
-        if (poll(descriptors.data(), static_cast<nfds_t>(count), static_cast<int>(timeout.count())) <= 0)
-            return std::nullopt;
+    return portNumber(port).has_value();
+}
+
+bool AlsaTestPeer::waitForMessages(std::size_t count, std::chrono::milliseconds timeout)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    while (messages().size() < count) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || !waitForInput(left))
+            return messages().size() >= count;
     }
-    if (snd_seq_event_input(sequencer_, &event) < 0 || event == nullptr)
-        return std::nullopt;
-    std::array<unsigned char, 16> bytes{};
-    snd_midi_event_reset_decode(decoder_);
-    const long size = snd_midi_event_decode(decoder_, bytes.data(), static_cast<long>(bytes.size()), event);
-    return Message{event->dest.port, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + std::max(size, 0L))};
+    return true;
 }
 
-std::optional<snd_seq_addr_t> AlsaTestPeer::addressOf(const std::string& clientName, const std::string& portName) const
+bool AlsaTestPeer::waitForQuiet(std::chrono::milliseconds /*timeout*/)
+{
+    collect();
+    return true;
+}
+
+bool AlsaTestPeer::waitForInput(std::chrono::milliseconds timeout) const
+{
+    std::array<pollfd, 4> descriptors{};
+    const int count = snd_seq_poll_descriptors(sequencer_, descriptors.data(), descriptors.size(), POLLIN);
+    return poll(descriptors.data(), static_cast<nfds_t>(count), static_cast<int>(timeout.count())) > 0;
+}
+
+// Events that are no MIDI message, such as the sequencer's own notices, are
+// left out.
+void AlsaTestPeer::collect()
+{
+    for (;;) {
+        snd_seq_event_t* event = nullptr;
+        const int result = snd_seq_event_input(sequencer_, &event);
+        if (result == -ENOSPC)
+            continue;
+        if (result < 0 || event == nullptr)
+            return;
+        std::array<unsigned char, 16> bytes{};
+        snd_midi_event_reset_decode(decoder_);
+        const long size = snd_midi_event_decode(decoder_, bytes.data(), static_cast<long>(bytes.size()), event);
+        const auto port = ports_.find(event->dest.port);
+        if (size > 0 && port != ports_.end())
+            keep({port->second, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + size)});
+    }
+}
+
+std::optional<int> AlsaTestPeer::portNumber(const std::string& port) const
+{
+    const auto found =
+        std::find_if(ports_.begin(), ports_.end(), [&](const auto& entry) { return entry.second == port; });
+    return found == ports_.end() ? std::nullopt : std::optional(found->first);
+}
+
+std::optional<snd_seq_addr_t> AlsaTestPeer::addressOf(const std::string& fullName) const
 {
     snd_seq_client_info_t* client = nullptr;
     snd_seq_port_info_t* port = nullptr;
@@ -77,12 +133,11 @@ std::optional<snd_seq_addr_t> AlsaTestPeer::addressOf(const std::string& clientN
     std::optional<snd_seq_addr_t> found;
     snd_seq_client_info_set_client(client, -1);
     while (!found && snd_seq_query_next_client(sequencer_, client) >= 0) {
-        if (clientName != snd_seq_client_info_get_name(client))
-            continue;
+        const std::string clientName = snd_seq_client_info_get_name(client);
         snd_seq_port_info_set_client(port, snd_seq_client_info_get_client(client));
         snd_seq_port_info_set_port(port, -1);
         while (!found && snd_seq_query_next_port(sequencer_, port) >= 0) {
-            if (portName == snd_seq_port_info_get_name(port))
+            if (fullName == clientName + ":" + snd_seq_port_info_get_name(port))
                 found = *snd_seq_port_info_get_addr(port);
         }
     }

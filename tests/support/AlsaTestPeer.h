@@ -1,46 +1,50 @@
 #pragma once
 
+#include "MidiTestPeer.h"
+
 #include <alsa/asoundlib.h>
 
 #include <chrono>
-#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-// An ALSA sequencer client of the test that plays the other program: it
-// offers writable, subscribable ports and records, in order, the MIDI bytes
-// that reach them.
-class AlsaTestPeer {
+// An ALSA sequencer client of the test that plays the other program: its
+// input ports are writable and subscribable, as a synth's are.
+class AlsaTestPeer final : public MidiTestPeer {
 public:
-    struct Message {
-        int port = -1;
-        std::vector<std::uint8_t> bytes;
-
-        bool operator==(const Message&) const = default;
-    };
-
     explicit AlsaTestPeer(const std::string& clientName);
-    ~AlsaTestPeer();
+    ~AlsaTestPeer() override;
     AlsaTestPeer(const AlsaTestPeer&) = delete;
     AlsaTestPeer& operator=(const AlsaTestPeer&) = delete;
 
-    bool isOpen() const { return sequencer_ != nullptr; }
-    std::string clientName() const;
+    bool isOpen() const override { return sequencer_ != nullptr; }
+    std::string fullName(const std::string& port) const override;
 
-    // The new port's number, or a negative error.
-    int addInput(const std::string& port);
-    void removeInput(int port);
-    // Subscribes one of our ports to a port of another client, found by the
-    // names "client:port".
-    bool subscribeTo(const std::string& clientName, const std::string& portName, int port);
+    bool addInput(const std::string& port) override;
+    void removeInput(const std::string& port) override;
+    // Subscribes one of our ports to the port of another client that the
+    // sequencer names `sourcePort` ("client:port").
+    bool connectFrom(const std::string& sourcePort, const std::string& port,
+                     std::chrono::milliseconds timeout) override;
+    // The sequencer delivers at once, to subscribers and to ports addressed
+    // directly alike: there is nothing to wait for once the port is there.
+    bool waitForConnection(const std::string& port, std::chrono::milliseconds timeout) override;
 
-    // Waits, bounded, for the next message.
-    std::optional<Message> nextMessage(std::chrono::milliseconds timeout);
+    bool waitForMessages(std::size_t count, std::chrono::milliseconds timeout) override;
+    // A message sent without a queue is in our input before the sender's
+    // call returns, so whatever was sent has arrived already.
+    bool waitForQuiet(std::chrono::milliseconds timeout) override;
 
 private:
-    std::optional<snd_seq_addr_t> addressOf(const std::string& clientName, const std::string& portName) const;
+    std::optional<snd_seq_addr_t> addressOf(const std::string& fullName) const;
+    std::optional<int> portNumber(const std::string& port) const;
+    void collect() override;
+    bool waitForInput(std::chrono::milliseconds timeout) const;
 
     snd_seq_t* sequencer_ = nullptr;
     snd_midi_event_t* decoder_ = nullptr;
+    // Our ports by number, with the names the tests gave them.
+    std::map<int, std::string> ports_;
 };

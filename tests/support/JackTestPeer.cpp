@@ -133,18 +133,6 @@ void JackTestPeer::stallNextCycle(std::chrono::milliseconds stall)
     stallMilliseconds_ = stall.count();
 }
 
-const std::vector<JackTestPeer::Message>& JackTestPeer::messages()
-{
-    collect();
-    return messages_;
-}
-
-void JackTestPeer::clear()
-{
-    collect();
-    messages_.clear();
-}
-
 bool JackTestPeer::waitForMessages(std::size_t count, std::chrono::milliseconds timeout)
 {
     return waitUntil([&] { return messages().size() >= count; }, timeout);
@@ -184,7 +172,7 @@ void JackTestPeer::collect()
     Record record{};
     while (jack_ringbuffer_read_space(received_) >= sizeof record) {
         jack_ringbuffer_read(received_, reinterpret_cast<char*>(&record), sizeof record);
-        messages_.push_back({names_[record.slot],
+        keep({names_[record.slot],
                              std::vector<std::uint8_t>(record.bytes.begin(), record.bytes.begin() + record.size),
                              record.time});
     }

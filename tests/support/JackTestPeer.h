@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MidiTestPeer.h"
+
 #include <jack/jack.h>
 #include <jack/ringbuffer.h>
 
@@ -10,36 +12,25 @@
 #include <string>
 #include <vector>
 
-// A JACK client of the test that plays the other program: it offers MIDI
-// input ports and records, in order, every message they receive, with the
-// time its process callback saw it.
-class JackTestPeer {
+// A JACK client of the test that plays the other program: its messages
+// carry the time its process callback saw them.
+class JackTestPeer final : public MidiTestPeer {
 public:
-    struct Message {
-        std::string port;
-        std::vector<std::uint8_t> bytes;
-        // JACK's clock (jack_get_time) at the start of the receiving cycle.
-        jack_time_t arrivalMicroseconds = 0;
-
-        // Tests compare what arrived where, never when.
-        bool operator==(const Message& other) const { return port == other.port && bytes == other.bytes; }
-    };
-
     static constexpr std::size_t maxPorts = 8;
 
     // Opens the client under exactly this name on the default server,
     // which it never starts.
     explicit JackTestPeer(const std::string& clientName);
-    ~JackTestPeer();
+    ~JackTestPeer() override;
     JackTestPeer(const JackTestPeer&) = delete;
     JackTestPeer& operator=(const JackTestPeer&) = delete;
 
-    bool isOpen() const { return client_ != nullptr; }
+    bool isOpen() const override { return client_ != nullptr; }
     jack_client_t* client() const { return client_; }
-    std::string fullName(const std::string& port) const;
+    std::string fullName(const std::string& port) const override;
 
-    bool addInput(const std::string& port);
-    void removeInput(const std::string& port);
+    bool addInput(const std::string& port) override;
+    void removeInput(const std::string& port) override;
     bool setPrettyName(const std::string& port, const std::string& prettyName);
     bool setAlias(const std::string& port, const std::string& alias);
     // Connects another client's output port to one of ours.
@@ -47,24 +38,20 @@ public:
     // The same, bounded, as soon as this client knows the other port:
     // PipeWire's JACK layer tells it of another client's new port a moment
     // after that client has it.
-    bool connectFrom(const std::string& sourcePort, const std::string& port, std::chrono::milliseconds timeout);
-    // Waits, bounded, until a port of ours has a connection that the
-    // process cycles already use.
-    bool waitForConnection(const std::string& port, std::chrono::milliseconds timeout);
+    bool connectFrom(const std::string& sourcePort, const std::string& port,
+                     std::chrono::milliseconds timeout) override;
+    // Until a port of ours has a connection that the process cycles already
+    // use: JACK makes a new connection audible a few cycles after it is made.
+    bool waitForConnection(const std::string& port, std::chrono::milliseconds timeout) override;
 
     // The peer's next process cycle takes this long, as a DAW's does when
     // it loads a large plug-in; a synchronous server waits for it, so the
     // whole graph stalls as long.
     void stallNextCycle(std::chrono::milliseconds stall);
 
-    // Everything received so far, oldest first.
-    const std::vector<Message>& messages();
-    void clear();
-    // Waits, bounded, until at least `count` messages have arrived.
-    bool waitForMessages(std::size_t count, std::chrono::milliseconds timeout);
-    // Waits, bounded, until two more process cycles have run, after which
-    // anything sent before the call has arrived or never will.
-    bool waitForQuiet(std::chrono::milliseconds timeout);
+    bool waitForMessages(std::size_t count, std::chrono::milliseconds timeout) override;
+    // Until two more process cycles have run.
+    bool waitForQuiet(std::chrono::milliseconds timeout) override;
     // Holds up the next process cycle for `duration`, as a client that is
     // slow to answer does, so that what others send meanwhile waits for the
     // cycle after; returns once the hold has begun.
@@ -84,7 +71,7 @@ private:
     void forgetProperties(const jack_port_t* port);
     int slotOf(const std::string& port) const;
     jack_port_t* portNamed(const std::string& port) const;
-    void collect();
+    void collect() override;
     bool waitForCycles(std::uint64_t count, std::chrono::milliseconds timeout) const;
 
     jack_client_t* client_ = nullptr;
@@ -95,5 +82,4 @@ private:
     std::atomic<std::int64_t> holdMicroseconds_{0};
     std::atomic<bool> holding_{false};
     std::atomic<std::int64_t> stallMilliseconds_{0};
-    std::vector<Message> messages_;
 };
