@@ -84,7 +84,7 @@ void ApplicationShell::startUpdateChecks()
 // to leave; closing the MIDI client waits for it.
 void ApplicationShell::silenceBeforeExit()
 {
-    controller_->sendShutdownPanic();
+    controller_->sendExitPanic();
     controller_->midi()->teardown();
 }
 

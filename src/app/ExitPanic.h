@@ -10,12 +10,13 @@
 // shutdown panic that the quit notice sends: exit() called from anywhere (Qt's
 // X11 platform calls it when the display connection breaks), and Qt's Wayland
 // platform, which ends the process at once when the compositor's connection
-// breaks and tells only the message handler first (so does a fatal message).
-// Notes still sounding on the synth would sound on, so those exits run
-// `action` (the panic and the drain of the MIDI client) first, once, and only
-// on the thread that made this object: the models it touches live there.
-// After an ordinary end the object is gone and nothing runs twice. One
-// instance per process.
+// breaks, from its event thread or the main one, and tells only the message
+// handler first (so does a fatal message). Notes still sounding on the synth
+// would sound on, so those exits run `action` (the panic and the drain of the
+// MIDI client) first, once, on the thread that made this object, where the
+// models it touches live: an exit on another thread waits, bounded, until
+// that thread has run it. After an ordinary end the object is gone and
+// nothing runs twice. One instance per process.
 class ExitPanic {
 public:
     explicit ExitPanic(std::function<void()> action);
@@ -26,7 +27,8 @@ public:
 private:
     // Whether a message is Qt's last word before it ends the process.
     static bool isLastMessage(QtMsgType type, const QString& message);
-    static void runOnce();
+    static void runBeforeExit();
+    static void runOnOwnThread();
     static void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     std::function<void()> action_;

@@ -1,5 +1,6 @@
 #include "ExitPanic.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
                      _exit(1);
                  },
                  testing::ExitedWithCode(1), "^The Wayland connection broke[^\n]*\nswept\n$"},
+        // Qt's Wayland client reads events on a thread of its own.
+        ExitCase{"wayland_connection_broken_on_its_event_thread",
+                 [] {
+                     const ExitPanic panic(&markSweep);
+                     std::thread([] {
+                         qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+                         _exit(1);
+                     }).detach();
+                     QCoreApplication::exec();
+                 },
+                 testing::ExitedWithCode(1), "^The Wayland connection broke[^\n]*\nswept\n$"},
         ExitCase{"fatal_message",
                  [] {
                      const ExitPanic panic(&markSweep);
@@ -69,13 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
                      std::exit(0);
                  },
                  testing::ExitedWithCode(0), "^$"},
-        // The models the action touches belong to the main thread.
+        // The action runs where the models it touches live, the main thread,
+        // before the exit goes on.
         ExitCase{"exit_from_another_thread",
                  [] {
                      const ExitPanic panic(&markSweep);
-                     std::thread([] { std::exit(4); }).join();
+                     std::thread([] { std::exit(4); }).detach();
+                     QCoreApplication::exec();
                  },
-                 testing::ExitedWithCode(4), "^$"}),
+                 testing::ExitedWithCode(4), "^swept\n$"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
