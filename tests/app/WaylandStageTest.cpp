@@ -5,6 +5,7 @@
 #include "PrivateWeston.h"
 #include "TemporaryUserFolders.h"
 #include "XTestKeyboard.h"
+#include "XTestPointer.h"
 
 #include <QProcess>
 #include <QTest>
@@ -209,6 +210,31 @@ TEST_F(OnWeston, MaximisedAndFullscreenTavroRunsOnAndPlays)
         EXPECT_FALSE(holdKey().empty());
         keyboard_.release(XTestKeyboard::a);
     }
+}
+
+// Fullscreen on weston's 1920 x 1200 output the content is at scale 1.25 in
+// the middle, and the Load button, at (712, 71) in the design, lies here.
+constexpr QPoint fullscreenLoadButton{160 + 712 * 5 / 4, 97 + 71 * 5 / 4};
+
+// The dialog is drawn in the window, which weston knows as one surface: the
+// keys go to the dialog while it is open, and Escape closes it.
+TEST_F(OnWeston, LoadDialogTakesTheLettersAndEscapeClosesIt)
+{
+    startTavro();
+    ASSERT_FALSE(holdKey().empty());
+    keyboard_.release(XTestKeyboard::a);
+    pressBinding(XTestKeyboard::f);
+    peer_.waitForQuiet(2s);
+    QTest::qWait(1000);
+    peer_.clear();
+
+    XTestPointer().click(fullscreenLoadButton);
+    QTest::qWait(1000);
+    keyboard_.type(XTestKeyboard::a);
+    EXPECT_FALSE(peer_.waitForMessages(1, 500ms)) << "a letter played through the open dialog";
+    keyboard_.type(XTestKeyboard::escape);
+    QTest::qWait(500);
+    EXPECT_FALSE(holdKey().empty()) << "the dialog kept the keys after Escape";
 }
 
 } // namespace
