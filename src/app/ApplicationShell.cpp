@@ -30,7 +30,7 @@ ApplicationShell::ApplicationShell(const QByteArray& midiBackend, UpdateServiceS
     const auto fonts = WindowResources::loadFonts();
     WindowResources::install(engine_);
     windowCompilation_.loadUrl(windowUrl);
-    controller_ = std::make_unique<PerformanceController>(midi_.take(), scheduler_, preferences_);
+    controller_ = std::make_unique<PerformanceController>(keepingConnections(midi_.take()), scheduler_, preferences_);
     models_ = std::make_unique<WindowModels>(*controller_, preferences_);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -39,6 +39,19 @@ ApplicationShell::ApplicationShell(const QByteArray& midiBackend, UpdateServiceS
 }
 
 ApplicationShell::~ApplicationShell() = default;
+
+// A session manager (JACK session, NSM) restores the connections of the
+// programs it starts itself; TAVRO's own memory would fight it.
+std::unique_ptr<MidiBackend> ApplicationShell::keepingConnections(std::unique_ptr<MidiBackend> backend)
+{
+    if (qEnvironmentVariableIsSet("JACK_SESSION") || qEnvironmentVariableIsSet("NSM_URL"))
+        return backend;
+    backend->keepConnections(AppPreferences::loadMidiConnections(preferences_),
+                             [this](const ConnectionMemory::Connections& connections) {
+                                 AppPreferences::saveMidiConnections(preferences_, connections);
+                             });
+    return backend;
+}
 
 bool ApplicationShell::launch()
 {

@@ -58,6 +58,9 @@ private:
     void placeWindow(QQuickWindow& window);
     void startUpdateChecks();
     void silenceBeforeExit();
+    // The backend, remembering the connections of TAVRO's ports in the
+    // preferences unless a session manager keeps them.
+    std::unique_ptr<MidiBackend> keepingConnections(std::unique_ptr<MidiBackend> backend);
 
     // Declared in the order they depend on each other; destroyed in reverse,
     // the window first. The MIDI client starts opening before anything else

@@ -3,7 +3,9 @@
 #include "KeyboardHighlightResolver.h"
 #include "KeyboardLayout.h"
 #include "MidiNoteEngine.h"
+#include "PhysicalKeyMapper.h"
 #include "ScaleEngine.h"
+#include "SystemKeyboardMap.h"
 
 #include <QVariantMap>
 
@@ -21,7 +23,23 @@ void KeyboardGridModel::setState(const ClavioState& state)
         return;
     hasState_ = true;
     state_ = state;
+    rebuild();
+}
 
+void KeyboardGridModel::setKeyboardMap(const SystemKeyboardMap* map)
+{
+    if (keyboardMap_)
+        disconnect(keyboardMap_, nullptr, this, nullptr);
+    keyboardMap_ = map;
+    if (map)
+        connect(map, &SystemKeyboardMap::changed, this, &KeyboardGridModel::rebuild);
+    if (hasState_)
+        rebuild();
+}
+
+void KeyboardGridModel::rebuild()
+{
+    const ClavioState& state = state_;
     const auto& layout = KeyboardLayout::forKind(state.keyboardLayout);
     // Naming notes draws nothing at random; a fixed draw spares the engine a
     // random device.
@@ -34,7 +52,7 @@ void KeyboardGridModel::setState(const ClavioState& state)
             const auto text = QString::fromStdString(key);
             keys.append(QVariantMap{
                 {QStringLiteral("key"), text.toLower()},
-                {QStringLiteral("label"), displayLabel(text)},
+                {QStringLiteral("label"), label(key)},
                 {QStringLiteral("note"), noteName(engine, key, state)},
                 {QStringLiteral("isMelody"), KeyboardHighlightResolver::isMelodyKey(key, state, layout)},
             });
@@ -54,6 +72,16 @@ QString KeyboardGridModel::noteName(const MidiNoteEngine& engine, std::string_vi
         return QStringLiteral("-");
     const bool flats = ScaleEngine::preferFlats(state.rootSemitone, state.scaleName);
     return QString::fromStdString(ScaleEngine::pitchName(notes.front(), flats));
+}
+
+QString KeyboardGridModel::label(const std::string& key) const
+{
+    std::optional<QString> keycap;
+    if (keyboardMap_) {
+        if (const auto keyCode = PhysicalKeyMapper::keyCode(key, state_.keyboardLayout))
+            keycap = keyboardMap_->keycap(*keyCode);
+    }
+    return displayLabel(keycap.value_or(QString::fromStdString(key)));
 }
 
 QString KeyboardGridModel::displayLabel(const QString& key)

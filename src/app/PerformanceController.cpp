@@ -65,12 +65,14 @@ struct PerformanceController::StartupValues {
     std::string selectedPresetID;
     ClavioState state;
 
-    explicit StartupValues(PreferenceStore& preferences)
+    StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap)
         : hotkey(AppPreferences::loadGlobalPlayHotkey(preferences))
         , presets(PresetStore::load(preferences))
         , selectedPresetID(AppPreferences::loadSelectedPresetID(preferences, presets.presets))
         , state(initialPreset().state)
     {
+        if (initialPreset().isBuiltIn)
+            state.keyboardLayout = startKeyboardLayout(preferences, keyboardMap).value_or(state.keyboardLayout);
     }
 
     const TAVROPreset& initialPreset() const
@@ -81,19 +83,46 @@ struct PerformanceController::StartupValues {
         }
         return TAVROPreset::defaultPreset();
     }
+
+    // The built-in preset starts with the layout that fits the session's
+    // keyboard, chosen once, at the very first start, and kept from then on.
+    // Whoever started before keeps the layout they had.
+    static std::optional<KeyboardLayoutKind> startKeyboardLayout(PreferenceStore& preferences,
+                                                                 const SystemKeyboardMap* keyboardMap)
+    {
+        if (const auto stored = AppPreferences::loadStartKeyboardLayout(preferences))
+            return stored;
+        if (!preferences.isEmpty() || !keyboardMap)
+            return std::nullopt;
+        const auto chosen = keyboardMap->layoutKind();
+        if (chosen)
+            AppPreferences::saveStartKeyboardLayout(preferences, *chosen);
+        return chosen;
+    }
 };
 
 PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler,
                                              PreferenceStore& preferences, QObject* parent)
-    : PerformanceController(std::move(backend), scheduler, preferences, StartupValues(preferences), parent)
+    : PerformanceController(std::move(backend), scheduler, preferences, createSystemKeyboardMap(), parent)
 {
 }
 
 PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler,
-                                             PreferenceStore& preferences, StartupValues startup, QObject* parent)
+                                             PreferenceStore& preferences,
+                                             std::unique_ptr<SystemKeyboardMap> keyboardMap, QObject* parent)
+    : PerformanceController(std::move(backend), scheduler, preferences, std::move(keyboardMap),
+                            StartupValues(preferences, keyboardMap.get()), parent)
+{
+}
+
+PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler,
+                                             PreferenceStore& preferences,
+                                             std::unique_ptr<SystemKeyboardMap>&& keyboardMap, StartupValues startup,
+                                             QObject* parent)
     : QObject(parent)
     , scheduler_(scheduler)
     , preferences_(preferences)
+    , keyboardMap_(std::move(keyboardMap))
     , midi_(new MidiOutputManager(std::move(backend), scheduler, this))
     , presetList_(new PresetListModel(this))
     , selectedPresetID_(std::move(startup.selectedPresetID))
@@ -112,6 +141,11 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     // The notes go quiet where they sound; the keys stay free to play at
     // the new output.
     connect(midi_, &MidiOutputManager::destinationAboutToChange, this, &PerformanceController::panic);
+    for (const auto change : {&PerformanceController::globalPlayHotkeyChanged, &PerformanceController::stateChanged})
+        connect(this, change, this, &PerformanceController::displayedGlobalPlayHotkeyChanged);
+    if (keyboardMap_)
+        connect(keyboardMap_.get(), &SystemKeyboardMap::changed, this,
+                &PerformanceController::displayedGlobalPlayHotkeyChanged);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &PerformanceController::sendShutdownPanic);
     // A run that crashed or was killed sent no shutdown panic, so a synth
@@ -379,7 +413,21 @@ QString PerformanceController::globalPlayHotkeyCharacter() const
 
 QString PerformanceController::displayedGlobalPlayHotkey() const
 {
-    return hotkey_.modifiers.displayPrefix() + globalPlayHotkeyCharacter();
+    return hotkey_.modifiers.displayPrefix() + globalPlayHotkeyKeycap().value_or(globalPlayHotkeyCharacter());
+}
+
+// The keycap of the first key that can be the hotkey: the recorded key, else
+// the key left of "1" for "^", else the key carrying the character.
+std::optional<QString> PerformanceController::globalPlayHotkeyKeycap() const
+{
+    if (!keyboardMap_)
+        return std::nullopt;
+    const ToggleHotkey hotkey{globalPlayHotkeyCharacter(), hotkey_.keyCode, hotkey_.modifiers};
+    for (const std::int64_t keyCode : hotkey.keyCodes(state_.keyboardLayout)) {
+        if (const auto keycap = keyboardMap_->keycap(keyCode))
+            return keycap->toLower();
+    }
+    return std::nullopt;
 }
 
 QVariant PerformanceController::globalPlayHotkeyKeyCodeValue() const
@@ -519,7 +567,9 @@ void PerformanceController::connectKeyCapture()
 
 void PerformanceController::updateKeyCapture()
 {
-    keyCapture_->hotkey = displayedGlobalPlayHotkey();
+    // The stored character, not the keycap shown: the capture matches "^"
+    // by the key left of "1", whatever that key prints.
+    keyCapture_->hotkey = globalPlayHotkeyCharacter();
     keyCapture_->hotkeyKeyCode = hotkey_.keyCode;
     keyCapture_->hotkeyModifiers = hotkey_.modifiers;
     keyCapture_->layoutKind = state_.keyboardLayout;

@@ -11,6 +11,7 @@
 #include "PresetFilePanels.h"
 #include "PresetListModel.h"
 #include "Scheduler.h"
+#include "SystemKeyboardMap.h"
 #include "TAVROPreset.h"
 
 #include <QObject>
@@ -82,7 +83,9 @@ class PerformanceController : public QObject {
     Q_PROPERTY(QVariant globalPlayHotkeyKeyCode READ globalPlayHotkeyKeyCodeValue NOTIFY globalPlayHotkeyChanged)
     Q_PROPERTY(qint64 globalPlayHotkeyModifiers READ globalPlayHotkeyModifiersRawValue NOTIFY
                    globalPlayHotkeyChanged)
-    Q_PROPERTY(QString displayedGlobalPlayHotkey READ displayedGlobalPlayHotkey NOTIFY globalPlayHotkeyChanged)
+    // With the keycap the session's keyboard map prints on the hotkey's key.
+    Q_PROPERTY(QString displayedGlobalPlayHotkey READ displayedGlobalPlayHotkey NOTIFY
+                   displayedGlobalPlayHotkeyChanged)
     Q_PROPERTY(bool isRecordingGlobalPlayHotkey READ isRecordingGlobalPlayHotkey WRITE
                    setRecordingGlobalPlayHotkey NOTIFY isRecordingGlobalPlayHotkeyChanged)
 
@@ -99,10 +102,14 @@ public:
     using KeySet = KeyboardHighlightResolver::KeySet;
 
     // Starts from the stored hotkey, presets and selection of `preferences`,
-    // which must outlive the controller, and sends the all-notes-off sweep
-    // once through "TAVRO Out" as soon as anyone listens to it.
+    // which must outlive the controller, with the window system's keyboard
+    // map where it can be read, and sends the all-notes-off sweep once
+    // through "TAVRO Out" as soon as anyone listens to it.
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
                           QObject* parent = nullptr);
+    // With the given keyboard map; none labels keys from the layout table.
+    PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
+                          std::unique_ptr<SystemKeyboardMap> keyboardMap, QObject* parent = nullptr);
     ~PerformanceController() override;
 
     const ClavioState& state() const { return state_; }
@@ -111,6 +118,8 @@ public:
     void setState(const ClavioState& state);
     const MidiNoteEngine& engine() const { return *engine_; }
     MidiOutputManager* midi() const { return midi_; }
+    // Null where the window system's keyboard map cannot be read.
+    const SystemKeyboardMap* keyboardMap() const { return keyboardMap_.get(); }
 
     Q_INVOKABLE void handleKeyDown(const QString& key);
     Q_INVOKABLE void handleKeyUp(const QString& key);
@@ -156,6 +165,8 @@ public:
     void setGlobalPlayHotkeyText(const QString& key);
     const GlobalPlayHotkeySettings& globalPlayHotkeySettings() const { return hotkey_; }
     QString globalPlayHotkeyCharacter() const;
+    // The modifiers' prefix and the hotkey's keycap, lower-cased; the stored
+    // character where the keyboard map has none for it.
     QString displayedGlobalPlayHotkey() const;
     // A hotkey the user just recorded: kept for the next start as well.
     void setGlobalPlayHotkey(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers);
@@ -245,6 +256,7 @@ signals:
     void presetsProblemChanged();
     void preferencesProblemChanged();
     void globalPlayHotkeyChanged();
+    void displayedGlobalPlayHotkeyChanged();
     void isRecordingGlobalPlayHotkeyChanged();
     void launchAtLoginEnabledChanged();
     void globalPlayBindingChanged();
@@ -257,9 +269,10 @@ signals:
 private:
     struct StartupValues;
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
-                          StartupValues startup, QObject* parent);
+                          std::unique_ptr<SystemKeyboardMap>&& keyboardMap, StartupValues startup, QObject* parent);
 
     QVariant globalPlayHotkeyKeyCodeValue() const;
+    std::optional<QString> globalPlayHotkeyKeycap() const;
     qint64 globalPlayHotkeyModifiersRawValue() const { return hotkey_.modifiers.rawValue(); }
     void setLaunchAtLoginEnabled(bool enabled);
     void connectKeyCapture();
@@ -297,6 +310,7 @@ private:
 
     Scheduler& scheduler_;
     PreferenceStore& preferences_;
+    std::unique_ptr<SystemKeyboardMap> keyboardMap_;
     MidiOutputManager* midi_;
     PresetListModel* presetList_;
     std::string selectedPresetID_;

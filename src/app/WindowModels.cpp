@@ -9,6 +9,7 @@ WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& p
 {
     controller.setKeyboardTakenByWindowCheck(&OpenPopups::takeKeyboard);
     keyboard_.setState(controller.state());
+    keyboard_.setKeyboardMap(controller.keyboardMap());
     QObject::connect(&controller, &PerformanceController::stateChanged, &keyboard_,
                      [this] { keyboard_.setState(controller_.state()); });
 }

@@ -60,4 +60,13 @@ std::optional<std::string> character(std::int64_t keyCode, KeyboardLayoutKind la
     return it->second;
 }
 
+std::optional<std::int64_t> keyCode(std::string_view character, KeyboardLayoutKind layout)
+{
+    for (const auto& [code, key] : table(layout)) {
+        if (key == character)
+            return code;
+    }
+    return std::nullopt;
+}
+
 } // namespace PhysicalKeyMapper

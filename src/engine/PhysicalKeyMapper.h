@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Maps the project's physical key codes (the same numbers on every platform;
 // capture code translates the platform's own codes into them) to the key
@@ -19,5 +20,8 @@ const Table& qwertz();
 const Table& table(KeyboardLayoutKind layout);
 
 std::optional<std::string> character(std::int64_t keyCode, KeyboardLayoutKind layout);
+// The key code of the key carrying the (lower-case) key identifier in the
+// layout; nothing for an identifier the layout does not have.
+std::optional<std::int64_t> keyCode(std::string_view character, KeyboardLayoutKind layout);
 
 } // namespace PhysicalKeyMapper

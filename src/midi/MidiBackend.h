@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MidiDestination.h"
+#include "ConnectionKeeper.h"
 #include "MidiError.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct MidiClientNames {
 class MidiBackend {
 public:
     using Message = std::span<const std::uint8_t>;
+    using ConnectionsChanged = ConnectionKeeper::ConnectionsChanged;
 
     // Either may be left empty.
     struct Notices {
@@ -51,6 +53,15 @@ public:
     // reopen, and applied whenever that destination (re)appears. Messages
     // sent before the call still reach the destination chosen before it.
     virtual void setOutputDestination(quint32 id) = 0;
+
+    // Keeps the connections others make to TAVRO's ports across restarts:
+    // connects the remembered ones again whenever both ends are present, now
+    // and later, and reports each change of what is remembered. A backend
+    // whose ports nobody connects to keeps nothing.
+    virtual void keepConnections(ConnectionMemory::Connections /*remembered*/, ConnectionsChanged /*changed*/) {}
+    // The destination the output port fed when TAVRO last ran, while it is
+    // present and no other has been chosen since; 0 otherwise.
+    virtual quint32 rememberedDestination() { return 0; }
 
     virtual void sendFromOutputPort(Message message) = 0;
     virtual void sendFromVirtualSource(Message message) = 0;

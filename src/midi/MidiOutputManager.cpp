@@ -56,7 +56,7 @@ QString serverLostText()
 
 QString destinationAwayText()
 {
-    return QStringLiteral("Ausgang fehlt: Noten gehen verloren");
+    return QStringLiteral("Ausgang fehlt: Noten verloren");
 }
 
 // A server that went away, or a MIDI system that never answered, may come
@@ -153,6 +153,11 @@ void MidiOutputManager::refreshDestinations()
     if (found != destinations_) {
         destinations_ = std::move(found);
         emit destinationsChanged();
+    }
+    // The destination of the last run is chosen again once it is there.
+    if (selectedDestinationID_ == 0) {
+        if (const quint32 remembered = backend_->rememberedDestination())
+            setSelectedDestinationID(remembered);
     }
     const QString name = selectedDestinationName_;
     updateSelectedDestination();

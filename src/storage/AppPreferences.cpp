@@ -9,6 +9,30 @@
 
 #include <algorithm>
 
+namespace {
+
+using nlohmann::json;
+
+std::optional<AppPreferences::MidiConnections> decodeConnections(const QByteArray& data)
+{
+    const json record = json::parse(data.begin(), data.end(), nullptr, false);
+    if (!record.is_object())
+        return std::nullopt;
+    AppPreferences::MidiConnections connections;
+    for (const auto& [port, peers] : record.items()) {
+        if (!peers.is_array())
+            return std::nullopt;
+        for (const auto& peer : peers) {
+            if (!peer.is_string())
+                return std::nullopt;
+            connections[port].insert(peer.get<std::string>());
+        }
+    }
+    return connections;
+}
+
+} // namespace
+
 GlobalPlayHotkeySettings AppPreferences::loadGlobalPlayHotkey(PreferenceStore& store)
 {
     const auto data = LegacyPreferenceLookup::storedData(store, PreferenceKeys::globalPlayHotkey);
@@ -39,6 +63,37 @@ std::string AppPreferences::loadSelectedPresetID(PreferenceStore& store,
 void AppPreferences::saveSelectedPresetID(PreferenceStore& store, const std::string& presetID)
 {
     store.setString(PreferenceKeys::selectedPresetID.name, QString::fromStdString(presetID));
+}
+
+std::optional<KeyboardLayoutKind> AppPreferences::loadStartKeyboardLayout(const PreferenceStore& store)
+{
+    const auto stored = store.string(PreferenceKeys::startKeyboardLayout.name);
+    if (!stored)
+        return std::nullopt;
+    return KeyboardLayoutKinds::fromRawValue(stored->toStdString());
+}
+
+void AppPreferences::saveStartKeyboardLayout(PreferenceStore& store, KeyboardLayoutKind layout)
+{
+    store.setString(PreferenceKeys::startKeyboardLayout.name,
+                    QString::fromUtf8(KeyboardLayoutKinds::rawValue(layout)));
+}
+
+AppPreferences::MidiConnections AppPreferences::loadMidiConnections(const PreferenceStore& store)
+{
+    const auto data = store.data(PreferenceKeys::midiConnections.name);
+    if (!data)
+        return {};
+    return decodeConnections(*data).value_or(AppPreferences::MidiConnections{});
+}
+
+void AppPreferences::saveMidiConnections(PreferenceStore& store, const AppPreferences::MidiConnections& connections)
+{
+    json record = json::object();
+    for (const auto& [port, peers] : connections)
+        record[port] = peers;
+    if (const auto text = JsonText::compact(record))
+        store.setData(PreferenceKeys::midiConnections.name, QByteArray::fromStdString(*text));
 }
 
 bool AppPreferences::isTutorialCompleted(const PreferenceStore& store)

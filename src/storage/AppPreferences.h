@@ -1,11 +1,15 @@
 #pragma once
 
 #include "GlobalPlayHotkeySettings.h"
+#include "KeyboardLayoutKind.h"
 #include "PreferenceStore.h"
 #include "TAVROPreset.h"
 
 #include <QString>
 
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,17 @@ public:
     // built-in preset's id.
     static std::string loadSelectedPresetID(PreferenceStore& store, const std::vector<TAVROPreset>& availablePresets);
     static void saveSelectedPresetID(PreferenceStore& store, const std::string& presetID);
+
+    // The layout chosen at the first start (see PreferenceKeys), or nothing.
+    static std::optional<KeyboardLayoutKind> loadStartKeyboardLayout(const PreferenceStore& store);
+    static void saveStartKeyboardLayout(PreferenceStore& store, KeyboardLayoutKind layout);
+
+    // Each own MIDI port's name with the full names of the ports it feeds,
+    // as the MIDI backend remembers them.
+    using MidiConnections = std::map<std::string, std::set<std::string>>;
+    // Nothing remembered when the stored value does not decode.
+    static MidiConnections loadMidiConnections(const PreferenceStore& store);
+    static void saveMidiConnections(PreferenceStore& store, const MidiConnections& connections);
 
     static bool isTutorialCompleted(const PreferenceStore& store);
     static void markTutorialCompleted(PreferenceStore& store);

@@ -44,6 +44,12 @@ inline constexpr PreferenceKey launchAtLogin{"TAVRO.LaunchAtLogin.v1"_L1, legacy
 inline constexpr PreferenceKey lastMinimizedBootID{"TAVRO.LastMinimizedBootID.v1"_L1, legacy::lastMinimizedBootID};
 // Data: the compact JSON array of the custom presets.
 inline constexpr PreferenceKey customPresets{"TAVRO.CustomPresets.v1"_L1, legacy::customPresets};
+// Text: the raw value of the keyboard layout chosen for the session's
+// keyboard map at the first start; the built-in preset starts with it.
+inline constexpr PreferenceKey startKeyboardLayout{"TAVRO.StartKeyboardLayout.v1"_L1, {}};
+// Data: the compact JSON object of the MIDI connections kept across restarts:
+// each own port's name with the array of the full names of the ports it feeds.
+inline constexpr PreferenceKey midiConnections{"TAVRO.MidiConnections.v1"_L1, {}};
 // Boolean: the quick tour was completed or dismissed.
 inline constexpr PreferenceKey tutorialCompleted{"TAVRO.TutorialCompleted.v1"_L1, {}};
 

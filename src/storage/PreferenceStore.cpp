@@ -113,6 +113,11 @@ bool PreferenceStore::contains(QAnyStringView key) const
     return values_.contains(key.toString());
 }
 
+bool PreferenceStore::isEmpty() const
+{
+    return values_.isEmpty() && !isFileUnreadable_;
+}
+
 std::optional<bool> PreferenceStore::boolean(QAnyStringView key) const
 {
     const QVariant value = values_.value(key.toString());

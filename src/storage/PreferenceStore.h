@@ -34,6 +34,8 @@ public:
     // A stored Boolean, or a text that spells one ("true", "false", "1", "0");
     // anything else reads as absent, so that callers fall back to their default.
     std::optional<bool> boolean(QAnyStringView key) const;
+    // Nothing stored at all: no value, and no file that could not be read.
+    bool isEmpty() const;
     // The value's text exactly as the file held it when the store opened, for
     // keeping a copy of a value that cannot be decoded.
     std::optional<QByteArray> storedText(QAnyStringView key) const;

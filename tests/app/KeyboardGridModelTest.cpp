@@ -1,4 +1,5 @@
 #include "KeyboardGridModel.h"
+#include "SystemKeyboardMap.h"
 
 #include <QSignalSpy>
 #include <QVariantMap>
@@ -96,6 +97,45 @@ TEST(KeyboardGrid, RebuildsOnlyWhenTheSettingsChange)
     model.setState(ClavioState{});
     model.setState(ClavioState{});
     EXPECT_EQ(changes.count(), 1);
+}
+
+// A keyboard map that types only on the keys a test gives it.
+class GivenKeyboardMap : public SystemKeyboardMap {
+public:
+    std::map<std::int64_t, QString> keycaps;
+
+    std::optional<QString> keycap(std::int64_t keyCode) const override
+    {
+        const auto keycap = keycaps.find(keyCode);
+        return keycap != keycaps.end() ? std::optional(keycap->second) : std::nullopt;
+    }
+    std::optional<KeyboardLayoutKind> layoutKind() const override { return std::nullopt; }
+
+    void switchTo(std::map<std::int64_t, QString> next)
+    {
+        keycaps = std::move(next);
+        emit changed();
+    }
+};
+
+TEST(KeyboardGrid, LabelsKeysFromTheKeyboardMapAndTheRestFromTheLayout)
+{
+    GivenKeyboardMap map;
+    map.keycaps = {{12, "a"}, {27, "\u00df"}};
+    KeyboardGridModel model;
+    model.setState(ClavioState{});
+    model.setKeyboardMap(&map);
+    // Code 12 is the Q row's first key, code 27 the number row's eleventh.
+    EXPECT_EQ(keyAt(model, 1, 0).value("label").toString(), QStringLiteral("A"));
+    EXPECT_EQ(keyAt(model, 1, 0).value("key").toString(), QStringLiteral("q"));
+    EXPECT_EQ(keyAt(model, 0, 10).value("label").toString(), QStringLiteral("\u00df"));
+    EXPECT_EQ(keyAt(model, 1, 1).value("label").toString(), QStringLiteral("W"));
+
+    QSignalSpy changes(&model, &KeyboardGridModel::rowsChanged);
+    map.switchTo({{12, "\u00e9"}});
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(keyAt(model, 1, 0).value("label").toString(), QStringLiteral("\u00c9"));
+    EXPECT_EQ(keyAt(model, 0, 10).value("label").toString(), QStringLiteral("\u00df"));
 }
 
 } // namespace

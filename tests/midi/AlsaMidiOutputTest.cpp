@@ -41,6 +41,7 @@ private slots:
     void routesThroughVirtualSourceOrSelectedDestinationNeverBoth();
     void encodesWithClampsAndSweepsInOrder();
     void destinationListFollowsAPeerPort();
+    void subscriptionsOfTheVirtualSourceSurviveARestart();
 
 private:
     quint32 destinationId(const QString& name) const;
@@ -130,6 +131,28 @@ void AlsaMidiOutputTest::destinationListFollowsAPeerPort()
     QTRY_COMPARE_WITH_TIMEOUT(destinationId(peerPortName("synth")), 0u, 5000);
     QVERIFY(peer_->addInput("synth") >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(destinationId(peerPortName("synth")), id, 5000);
+}
+
+// TAVRO started again with the subscriptions it remembered, as the
+// application keeps them in its preferences.
+void AlsaMidiOutputTest::subscriptionsOfTheVirtualSourceSurviveARestart()
+{
+    ConnectionMemory::Connections stored;
+    const auto startWithMemory = [&] {
+        manager_.reset();
+        auto backend = std::make_unique<AlsaMidiBackend>();
+        backend->keepConnections(stored, [&](const ConnectionMemory::Connections& kept) { stored = kept; });
+        manager_ = std::make_unique<MidiOutputManager>(std::move(backend), scheduler_);
+    };
+    const ConnectionMemory::Connections toPeer{{"TAVRO Out", {peerPortName("virtual").toStdString()}}};
+
+    startWithMemory();
+    QVERIFY(peer_->subscribeTo("TAVRO", "TAVRO Out", virtualPort_));
+    QTRY_VERIFY_WITH_TIMEOUT(stored == toPeer, 5000);
+
+    startWithMemory();
+    manager_->send({on(60)}, 0);
+    QCOMPARE(peer_->nextMessage(arrival), std::optional(Message{virtualPort_, {0x90, 60, 100}}));
 }
 
 QTEST_GUILESS_MAIN(AlsaMidiOutputTest)

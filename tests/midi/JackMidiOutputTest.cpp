@@ -375,7 +375,7 @@ void JackMidiOutputTest::aChosenDestinationThatGoesAwayStaysChosenAndIsToldAbout
     QCOMPARE(manager_->selectedDestinationID(), id);
     QCOMPARE(manager_->selectedDestinationName(), name);
     manager_->send({on(60)}, 0);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Ausgang fehlt: Noten gehen verloren"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Ausgang fehlt: Noten verloren"));
 
     QVERIFY(peer_->addInput("synth"));
     QTRY_VERIFY_WITH_TIMEOUT(manager_->isSelectedDestinationAvailable(), 5000);

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing checks the selection: an unknown id still leaves through the
         // port, and the status line says that nothing is heard there.
         RouteCase{"UnknownDestination", std::nullopt, 42, {{Route::outputPort, 42, noteOnBytes(60)}},
-                  QStringLiteral("Ausgang fehlt: Noten gehen verloren")},
+                  QStringLiteral("Ausgang fehlt: Noten verloren")},
         RouteCase{"NoVirtualSource", failure(MidiErrorCode::virtualSourceFailed, 3), 0, {}},
         RouteCase{"NoOutputPort", failure(MidiErrorCode::outputPortFailed, 3), 9, {}},
         RouteCase{"NoOutputPortNorVirtualSource", failure(MidiErrorCode::outputPortFailed, 3), 0, {}}),

@@ -225,4 +225,43 @@ TAVRO.TutorialCompleted.v1=true
     EXPECT_TRUE(AppPreferences::isTutorialCompleted(store));
 }
 
+
+struct ConnectionsCase {
+    const char* name;
+    const char* stored;
+    AppPreferences::MidiConnections loaded;
+};
+
+class MidiConnectionsLoading : public testing::TestWithParam<ConnectionsCase> {
+protected:
+    TemporaryUserFolders folders;
+};
+
+TEST_P(MidiConnectionsLoading, ReadsEachPortsPeersOrNothingAtAll)
+{
+    TemporaryUserFolders::storeValue(PreferenceKeys::standardStoreName, PreferenceKeys::midiConnections.name,
+                                     QByteArray(GetParam().stored));
+    EXPECT_EQ(AppPreferences::loadMidiConnections(PreferenceStore()), GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MidiConnectionsLoading,
+    testing::Values(ConnectionsCase{"TwoPorts", R"({"TAVRO Out":["a:in","b:in"],"TAVRO MIDI Out":["c:in"]})",
+                                    {{"TAVRO Out", {"a:in", "b:in"}}, {"TAVRO MIDI Out", {"c:in"}}}},
+                    ConnectionsCase{"NotAnObject", R"(["a:in"])", {}},
+                    ConnectionsCase{"APeerThatIsNoText", R"({"TAVRO Out":["a:in",3]})", {}},
+                    ConnectionsCase{"Truncated", R"({"TAVRO Out":["a:i)", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MidiConnections, ReadBackAsSaved)
+{
+    TemporaryUserFolders folders;
+    const AppPreferences::MidiConnections saved{{"TAVRO Out", {"synth:midi in", "daw:\"quoted\""}}};
+    {
+        PreferenceStore store;
+        AppPreferences::saveMidiConnections(store, saved);
+    }
+    EXPECT_EQ(AppPreferences::loadMidiConnections(PreferenceStore()), saved);
+}
+
 } // namespace

@@ -1,16 +1,6 @@
 #include "X11Keyboard.h"
 
-// The XKB header names a field "explicit", which C++ reserves.
-#ifdef __clang__
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wkeyword-macro"
-#endif
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-#ifdef __clang__
-#pragma clang diagnostic pop
-#endif
+#include "XcbXkb.h"
 
 #include <array>
 

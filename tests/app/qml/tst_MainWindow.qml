@@ -119,10 +119,12 @@ TestCase {
         compare(find("keyboard").model.rows[0].keys[0].isMelody, data.split)
     }
 
+    // The default hotkey is the key left of "1", shown with what the private
+    // display's US keyboard map prints on it.
     function test_globalPill_data() {
         return [
-            { tag: "off", on: false, text: "Global Off (^)" },
-            { tag: "on", on: true, text: "Global On (^)" },
+            { tag: "off", on: false, text: "Global Off (`)" },
+            { tag: "on", on: true, text: "Global On (`)" },
         ]
     }
 
@@ -208,7 +210,7 @@ TestCase {
         } else {
             // The caret key, recorded as the hotkey it already is.
             tryCompare(fixture.controller, "isRecordingGlobalPlayHotkey", false)
-            compare(fixture.controller.displayedGlobalPlayHotkey, "^")
+            compare(fixture.controller.globalPlayHotkey, "^")
         }
         mouseClick(find("settingsPanel"), 40, 20)
     }
@@ -254,7 +256,7 @@ TestCase {
 
         fixture.removePeerInput("synth")
         tryCompare(menu, "displayText", name + " (not available)")
-        compare(find("midiStatus").text, "Ausgang fehlt: Noten gehen verloren")
+        compare(find("midiStatus").text, "Ausgang fehlt: Noten verloren")
         compare(find("midiStatus").isWarning, true)
 
         verify(fixture.addPeerInput("synth"))

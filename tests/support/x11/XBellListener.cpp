@@ -1,9 +1,6 @@
 #include "XBellListener.h"
 
-// The XKB header names a field "explicit", which C++ reserves.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
+#include "x11/XcbXkb.h"
 
 #include <cstdlib>
 #include <memory>

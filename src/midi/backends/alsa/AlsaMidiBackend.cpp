@@ -40,6 +40,19 @@ struct AlsaInfo {
 
 using ClientInfo = AlsaInfo<snd_seq_client_info_t, snd_seq_client_info_malloc, snd_seq_client_info_free>;
 using PortInfo = AlsaInfo<snd_seq_port_info_t, snd_seq_port_info_malloc, snd_seq_port_info_free>;
+using SubscriptionQuery =
+    AlsaInfo<snd_seq_query_subscribe_t, snd_seq_query_subscribe_malloc, snd_seq_query_subscribe_free>;
+
+// Ports are named as the destination list names them: "client:port".
+std::optional<std::string> fullNameOf(snd_seq_t* sequencer, const snd_seq_addr_t& address)
+{
+    ClientInfo client;
+    PortInfo port;
+    if (snd_seq_get_any_client_info(sequencer, address.client, client.info) < 0 ||
+        snd_seq_get_any_port_info(sequencer, address.client, address.port, port.info) < 0)
+        return std::nullopt;
+    return std::string(snd_seq_client_info_get_name(client.info)) + ":" + snd_seq_port_info_get_name(port.info);
+}
 
 } // namespace
 
@@ -115,12 +128,16 @@ std::optional<MidiError> AlsaMidiBackend::createVirtualSource(const std::string&
     if (virtualPort_ < 0)
         return alsaError(MidiErrorCode::virtualSourceFailed, std::exchange(virtualPort_, -1),
                          "snd_seq_create_simple_port");
+    // The subscriptions it had are made again before the first note.
+    keepVirtualSourceSubscriptions();
     return std::nullopt;
 }
 
 void AlsaMidiBackend::close()
 {
     notifiers_.clear();
+    if (connectionKeeper_)
+        connectionKeeper_->portsClosed();
     if (sequencer_ != nullptr) {
         for (int* port : {&outputPort_, &virtualPort_}) {
             if (*port >= 0)
@@ -148,16 +165,29 @@ void AlsaMidiBackend::readAnnouncements()
             break;
         changed = true;
     }
-    if (changed)
-        notifyDestinationsChanged();
+    if (!changed)
+        return;
+    keepVirtualSourceSubscriptions();
+    notifyDestinationsChanged();
 }
 
 MidiDestinations AlsaMidiBackend::destinations()
 {
     MidiDestinations found;
     addresses_.clear();
+    forEachDestination([&](const std::string& fullName, const snd_seq_addr_t& address) {
+        const quint32 id = ids_.idFor(fullName);
+        addresses_[id] = address;
+        found.push_back({id, QString::fromStdString(fullName)});
+    });
+    return found;
+}
+
+void AlsaMidiBackend::forEachDestination(
+    const std::function<void(const std::string&, const snd_seq_addr_t&)>& visit)
+{
     if (sequencer_ == nullptr)
-        return found;
+        return;
     const int self = snd_seq_client_id(sequencer_);
     ClientInfo client;
     PortInfo port;
@@ -170,15 +200,66 @@ MidiDestinations AlsaMidiBackend::destinations()
         snd_seq_port_info_set_client(port.info, clientId);
         snd_seq_port_info_set_port(port.info, -1);
         while (snd_seq_query_next_port(sequencer_, port.info) >= 0) {
-            if (!isDestination(port.info))
-                continue;
-            const std::string fullName = clientName + ":" + snd_seq_port_info_get_name(port.info);
-            const quint32 id = ids_.idFor(fullName);
-            addresses_[id] = *snd_seq_port_info_get_addr(port.info);
-            found.push_back({id, QString::fromStdString(fullName)});
+            if (isDestination(port.info))
+                visit(clientName + ":" + snd_seq_port_info_get_name(port.info), *snd_seq_port_info_get_addr(port.info));
         }
     }
+}
+
+std::optional<snd_seq_addr_t> AlsaMidiBackend::destinationNamed(const std::string& fullName)
+{
+    std::optional<snd_seq_addr_t> found;
+    forEachDestination([&](const std::string& name, const snd_seq_addr_t& address) {
+        if (!found && name == fullName)
+            found = address;
+    });
     return found;
+}
+
+void AlsaMidiBackend::keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed)
+{
+    connectionKeeper_ = std::make_unique<ConnectionKeeper>(std::move(remembered), std::move(changed),
+                                                           [this] { keepVirtualSourceSubscriptions(); });
+    keepVirtualSourceSubscriptions();
+}
+
+ConnectionMemory::Peers AlsaMidiBackend::virtualSourceSubscribers()
+{
+    ConnectionMemory::Peers subscribers;
+    SubscriptionQuery query;
+    snd_seq_addr_t root{};
+    root.client = static_cast<unsigned char>(snd_seq_client_id(sequencer_));
+    root.port = static_cast<unsigned char>(virtualPort_);
+    snd_seq_query_subscribe_set_root(query.info, &root);
+    snd_seq_query_subscribe_set_type(query.info, SND_SEQ_QUERY_SUBS_READ);
+    snd_seq_query_subscribe_set_index(query.info, 0);
+    while (snd_seq_query_port_subscribers(sequencer_, query.info) >= 0) {
+        if (auto name = fullNameOf(sequencer_, *snd_seq_query_subscribe_get_addr(query.info)))
+            subscribers.insert(std::move(*name));
+        snd_seq_query_subscribe_set_index(query.info, snd_seq_query_subscribe_get_index(query.info) + 1);
+    }
+    return subscribers;
+}
+
+void AlsaMidiBackend::keepVirtualSourceSubscriptions()
+{
+    if (!connectionKeeper_ || sequencer_ == nullptr || virtualPort_ < 0)
+        return;
+    PortInfo own;
+    if (snd_seq_get_port_info(sequencer_, virtualPort_, own.info) < 0)
+        return;
+    connectionKeeper_->update(
+        snd_seq_port_info_get_name(own.info), virtualSourceSubscribers(),
+        [this](const std::string& peer) -> std::optional<std::string> {
+            const auto address = destinationNamed(peer);
+            if (!address)
+                return std::nullopt;
+            return std::to_string(address->client) + ":" + std::to_string(address->port);
+        },
+        [this](const std::string& peer) {
+            const auto address = destinationNamed(peer);
+            return address && snd_seq_connect_to(sequencer_, virtualPort_, address->client, address->port) >= 0;
+        });
 }
 
 void AlsaMidiBackend::setOutputDestination(quint32 id)

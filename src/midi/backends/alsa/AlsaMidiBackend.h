@@ -7,7 +7,10 @@
 
 #include <QSocketNotifier>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +38,7 @@ public:
 
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
+    void keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed) override;
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
@@ -43,6 +47,11 @@ private:
     std::optional<MidiError> listenToAnnouncements();
     void readAnnouncements();
     void deliver(int port, const snd_seq_addr_t* destination, Message message);
+    // Calls `visit(fullName, address)` for each destination port of another client.
+    void forEachDestination(const std::function<void(const std::string&, const snd_seq_addr_t&)>& visit);
+    std::optional<snd_seq_addr_t> destinationNamed(const std::string& fullName);
+    ConnectionMemory::Peers virtualSourceSubscribers();
+    void keepVirtualSourceSubscriptions();
 
     snd_seq_t* sequencer_ = nullptr;
     snd_midi_event_t* encoder_ = nullptr;
@@ -52,4 +61,7 @@ private:
     DestinationIdRegistry ids_;
     std::unordered_map<quint32, snd_seq_addr_t> addresses_;
     quint32 outputDestination_ = 0;
+    // Others subscribe to the virtual source only: the output port addresses
+    // the chosen destination directly.
+    std::unique_ptr<ConnectionKeeper> connectionKeeper_;
 };

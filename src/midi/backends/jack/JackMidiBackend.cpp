@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
@@ -156,6 +157,7 @@ std::optional<MidiError> JackMidiBackend::activate()
 
 std::optional<MidiError> JackMidiBackend::createOutputPort(const std::string& name)
 {
+    outputPortName_ = name;
     auto error = registerPort(name, outputPort_, MidiErrorCode::outputPortFailed);
     if (!error)
         connectOutputPort();
@@ -192,6 +194,8 @@ void JackMidiBackend::close()
     client_ = nullptr;
     outputPort_ = nullptr;
     virtualPort_ = nullptr;
+    if (connectionKeeper_)
+        connectionKeeper_->portsClosed();
 }
 
 // A message has reached the peers once the cycle that took it from the ring
@@ -249,6 +253,11 @@ void JackMidiBackend::setOutputDestination(quint32 id)
 {
     waitUntilSent();
     outputDestination_ = id;
+    if (connectionKeeper_ && !outputPortName_.empty()) {
+        const auto target = ids_.portName(id);
+        connectionKeeper_->rememberChoice(outputPortName_,
+                                          target ? ConnectionMemory::Peers{*target} : ConnectionMemory::Peers{});
+    }
     connectOutputPort();
 }
 
@@ -271,6 +280,60 @@ void JackMidiBackend::connectOutputPort()
     if (target && jack_port_by_name(client_, target->c_str()) != nullptr &&
         !jack_port_connected_to(port, target->c_str()))
         jack_connect(client_, ownName, target->c_str());
+}
+
+void JackMidiBackend::keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed)
+{
+    connectionKeeper_ =
+        std::make_unique<ConnectionKeeper>(std::move(remembered), std::move(changed), [this] { graphChanged(); });
+    keepVirtualSourceConnections();
+}
+
+quint32 JackMidiBackend::rememberedDestination()
+{
+    if (!connectionKeeper_ || client_ == nullptr || outputDestination_ != 0)
+        return 0;
+    for (const auto& peer : connectionKeeper_->remembered(outputPortName_)) {
+        if (jack_port_by_name(client_, peer.c_str()) != nullptr)
+            return ids_.idFor(peer);
+    }
+    return 0;
+}
+
+// JACK gives a port of a program started again the id of the old one, but
+// the program itself a new one.
+std::optional<std::string> JackMidiBackend::portIdentity(const std::string& portName) const
+{
+    const jack_port_t* const port = jack_port_by_name(client_, portName.c_str());
+    if (port == nullptr)
+        return std::nullopt;
+    const std::string shortName = jack_port_short_name(port);
+    const std::string clientName = portName.substr(0, portName.size() - std::min(portName.size(), shortName.size() + 1));
+    char* const clientId = jack_get_uuid_for_client_name(client_, clientName.c_str());
+    if (clientId == nullptr)
+        return std::nullopt;
+    const std::string identity = std::string(clientId) + "/" + std::to_string(jack_port_uuid(port));
+    jack_free(clientId);
+    return identity;
+}
+
+void JackMidiBackend::keepVirtualSourceConnections()
+{
+    jack_port_t* const port = virtualPort_;
+    if (!connectionKeeper_ || port == nullptr)
+        return;
+    ConnectionMemory::Peers connected;
+    if (const char** const connections = jack_port_get_connections(port)) {
+        for (const char** peer = connections; *peer != nullptr; ++peer)
+            connected.insert(*peer);
+        jack_free(connections);
+    }
+    connectionKeeper_->update(
+        jack_port_short_name(port), connected,
+        [this](const std::string& peer) { return portIdentity(peer); },
+        [this, port](const std::string& peer) {
+            return jack_connect(client_, jack_port_name(port), peer.c_str()) == 0;
+        });
 }
 
 void JackMidiBackend::sendFromOutputPort(Message message)
@@ -359,5 +422,6 @@ void JackMidiBackend::handleWakeup()
     if (!graphChanged_.exchange(false))
         return;
     connectOutputPort();
+    keepVirtualSourceConnections();
     notifyDestinationsChanged();
 }

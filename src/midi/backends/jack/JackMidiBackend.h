@@ -46,6 +46,8 @@ public:
 
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
+    void keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed) override;
+    quint32 rememberedDestination() override;
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
@@ -69,6 +71,8 @@ private:
     void graphChanged() noexcept;
     void handleWakeup();
     void connectOutputPort();
+    void keepVirtualSourceConnections();
+    std::optional<std::string> portIdentity(const std::string& portName) const;
     QString displayName(const char* portName) const;
 
     jack_client_t* client_ = nullptr;
@@ -83,4 +87,8 @@ private:
     WakeupPipe wakeup_;
     DestinationIdRegistry ids_;
     quint32 outputDestination_ = 0;
+    std::string outputPortName_;
+    // Others connect to the virtual source; the output port feeds the chosen
+    // destination alone, and that choice is what it remembers.
+    std::unique_ptr<ConnectionKeeper> connectionKeeper_;
 };

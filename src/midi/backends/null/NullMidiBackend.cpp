@@ -31,6 +31,9 @@ void NullMidiBackend::adopt(std::unique_ptr<MidiBackend> found)
     found_ = std::move(found);
     found_->setNotices({[this] { notifyDestinationsChanged(); }, [this] { notifySystemLost(); }});
     found_->setOutputDestination(outputDestination_);
+    if (keptConnections_)
+        found_->keepConnections(std::move(keptConnections_->first), std::move(keptConnections_->second));
+    keptConnections_.reset();
 }
 
 std::optional<MidiError> NullMidiBackend::createOutputPort(const std::string& name)
@@ -59,6 +62,25 @@ void NullMidiBackend::setOutputDestination(quint32 id)
     outputDestination_ = id;
     if (found_)
         found_->setOutputDestination(id);
+}
+
+void NullMidiBackend::keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed)
+{
+    if (found_)
+        found_->keepConnections(std::move(remembered), std::move(changed));
+    else
+        keptConnections_.emplace(std::move(remembered), std::move(changed));
+}
+
+quint32 NullMidiBackend::rememberedDestination()
+{
+    return found_ ? found_->rememberedDestination() : 0;
+}
+
+// Nobody hears a system that is not there; once one is found, it tells.
+bool NullMidiBackend::virtualSourceIsHeard()
+{
+    return found_ ? found_->virtualSourceIsHeard() : false;
 }
 
 void NullMidiBackend::sendFromOutputPort(Message message)

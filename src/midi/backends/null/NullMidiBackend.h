@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 // Stands in where no MIDI system answers: nothing opens, nothing is listed,
 // and the status line tells the user why no sound arrives anywhere. A JACK
@@ -26,6 +28,9 @@ public:
 
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
+    void keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed) override;
+    quint32 rememberedDestination() override;
+    bool virtualSourceIsHeard() override;
 
     void sendFromOutputPort(Message message) override;
     void sendFromVirtualSource(Message message) override;
@@ -36,4 +41,6 @@ private:
     Search search_;
     std::unique_ptr<MidiBackend> found_;
     quint32 outputDestination_ = 0;
+    // Handed to the found system, which keeps the connections from then on.
+    std::optional<std::pair<ConnectionMemory::Connections, ConnectionsChanged>> keptConnections_;
 };
