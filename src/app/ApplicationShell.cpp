@@ -96,6 +96,14 @@ void ApplicationShell::startUpdateChecks()
     updateCoordinator_->checkAutomatically();
 }
 
+// An exit that destroys nothing leaves no destructor to wait for the panic
+// to leave; closing the MIDI client waits for it.
+void ApplicationShell::silenceBeforeExit()
+{
+    controller_->sendExitPanic();
+    controller_->midi()->teardown();
+}
+
 void ApplicationShell::placeWindow(QQuickWindow& window)
 {
     const QSize size(WindowSizing::designWidth, WindowSizing::preferredWindowHeight(false, false));
@@ -116,18 +124,23 @@ void ApplicationShell::open(const CommandLineRequest& request)
         qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
 }
 
-void ApplicationShell::openHandedOver(const QStringList& arguments, const QString& workingDirectory)
+void ApplicationShell::openHandedOver(const QStringList& arguments, const QString& workingDirectory,
+                                      const QString& activationToken)
 {
     CommandLine commandLine;
     if (commandLine.parse(arguments))
         open(commandLine.request(workingDirectory));
-    bringToFront();
+    bringToFront(activationToken);
 }
 
-void ApplicationShell::bringToFront()
+void ApplicationShell::bringToFront(const QString& activationToken)
 {
     if (!window_)
         return;
+    // Qt's Wayland platform activates with the token it finds in the
+    // environment, and takes it from there.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     if (window_->windowStates() & Qt::WindowMinimized)
         window_->showNormal();
     window_->raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "ExitPanic.h"
 #include "MidiBackendFactory.h"
 #include "PreferenceStore.h"
 #include "QtScheduler.h"
@@ -34,14 +35,18 @@ public:
 
     // False when the window could not be made.
     bool launch();
-    void bringToFront();
+    // With the xdg-activation token a later start's launcher gave it, where
+    // there is one: a Wayland compositor lets no window take the focus
+    // without.
+    void bringToFront(const QString& activationToken = {});
     // What a start asked for once the window is there: the preset file is
     // loaded as the Load button loads it. A later start's choice of MIDI
     // system comes too late and is left alone.
     void open(const CommandLineRequest& request);
     // A later start's command line, handed over by it; TAVRO comes to the
     // front.
-    void openHandedOver(const QStringList& arguments, const QString& workingDirectory);
+    void openHandedOver(const QStringList& arguments, const QString& workingDirectory,
+                        const QString& activationToken);
 
     QQuickWindow* window() const { return window_; }
     PerformanceController& controller() { return *controller_; }
@@ -52,6 +57,7 @@ public:
 private:
     void placeWindow(QQuickWindow& window);
     void startUpdateChecks();
+    void silenceBeforeExit();
     // The backend, remembering the connections of TAVRO's ports in the
     // preferences unless a session manager keeps them.
     std::unique_ptr<MidiBackend> keepingConnections(std::unique_ptr<MidiBackend> backend);
@@ -72,4 +78,6 @@ private:
     QPointer<QQuickWindow> window_;
     UpdateServiceSettings updates_;
     std::unique_ptr<UpdateCoordinator> updateCoordinator_;
+    // Last, so that it is gone first: an ordinary end has sent the panic.
+    ExitPanic exitPanic_{[this] { silenceBeforeExit(); }};
 };

@@ -219,6 +219,15 @@ void PerformanceController::sendShutdownPanic()
     allNotesOff();
 }
 
+void PerformanceController::sendExitPanic()
+{
+    if (didSendShutdownPanic_)
+        return;
+    didSendShutdownPanic_ = true;
+    midi_->send(engine_->panic(state_.midiChannel), 0);
+    midi_->silenceAllChannels();
+}
+
 void PerformanceController::resetPlayingState(bool rebuildEngine)
 {
     resetPlayingState(rebuildEngine, state_.midiChannel);

@@ -130,6 +130,10 @@ public:
     void updateCurrentChord();
     // Sent once when the application is about to quit.
     void sendShutdownPanic();
+    // The same messages, unless that panic went out already, at an exit the
+    // window does not outlive: the window hears nothing of it, since a
+    // window whose display is gone ends the process when it is touched.
+    void sendExitPanic();
 
     static ChordMode chordModeForComplexity(std::int64_t complexity);
 

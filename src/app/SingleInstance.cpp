@@ -24,7 +24,8 @@ constexpr qsizetype maximumMessageBytes = 1 << 20;
 QByteArray handOverMessage(const QStringList& arguments)
 {
     const QJsonObject message{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
-                              {QStringLiteral("workingDirectory"), QDir::currentPath()}};
+                              {QStringLiteral("workingDirectory"), QDir::currentPath()},
+                              {QStringLiteral("activationToken"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")}};
     return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -69,7 +70,8 @@ void SingleInstance::receiveFrom(QLocalSocket* socket)
         QStringList list;
         for (const QJsonValue& argument : arguments.toArray())
             list.append(argument.toString());
-        emit argumentsReceived(list, message.value(QStringLiteral("workingDirectory")).toString());
+        emit argumentsReceived(list, message.value(QStringLiteral("workingDirectory")).toString(),
+                               message.value(QStringLiteral("activationToken")).toString());
     });
 }
 

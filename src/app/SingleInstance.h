@@ -17,7 +17,8 @@ public:
     explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
 
     // True when a running instance answered and took `arguments` (the whole
-    // command line, program name first); this one should then end.
+    // command line, program name first) with this start's activation token;
+    // this one should then end.
     // Otherwise this one starts listening, replacing whatever was left at the
     // socket's path.
     bool handOverToRunningInstance(const QStringList& arguments);
@@ -28,8 +29,10 @@ public:
 
 signals:
     // A later start's command line, with the folder its relative paths start
-    // from.
-    void argumentsReceived(const QStringList& arguments, const QString& workingDirectory);
+    // from and the xdg-activation token its launcher gave it (empty without):
+    // only the running TAVRO has a window that the token can activate.
+    void argumentsReceived(const QStringList& arguments, const QString& workingDirectory,
+                           const QString& activationToken);
 
 private:
     void receiveFrom(class QLocalSocket* socket);

@@ -11,6 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
+bool WindowSizing::limitsMaximumSize()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 int WindowSizing::preferredWindowHeight(bool advancedVisible, bool settingsVisible)
 {
     return 805 + (advancedVisible ? 104 : 0) + (settingsVisible ? 112 : 0);
@@ -46,7 +51,8 @@ void setSizeLimits(QWindow& window, qreal preferredHeight)
 {
     const auto maximum = WindowSizing::maximumSize(preferredHeight);
     window.setMinimumSize(WindowSizing::minimumSize);
-    window.setMaximumSize(QSize(static_cast<int>(maximum.width()), static_cast<int>(maximum.height())));
+    if (WindowSizing::limitsMaximumSize())
+        window.setMaximumSize(QSize(static_cast<int>(maximum.width()), static_cast<int>(maximum.height())));
 }
 
 // Last, because Qt rewrites the hints when it changes limits or geometry.

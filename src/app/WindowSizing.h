@@ -17,6 +17,7 @@ class WindowSizing : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int designWidth READ designWidthValue CONSTANT)
+    Q_PROPERTY(bool limitsMaximumSize READ limitsMaximumSize CONSTANT)
 
 public:
     static constexpr int designWidth = 1280;
@@ -28,6 +29,11 @@ public:
     using QObject::QObject;
 
     static int designWidthValue() { return designWidth; }
+    // A Wayland compositor that maximises a window, or makes it fullscreen,
+    // gives it the size to take, whatever its maximum: weston ends a client
+    // that stays smaller. There windows get no maximum size, and the content
+    // keeps its aspect inside whatever size they are given.
+    static bool limitsMaximumSize();
 
     Q_INVOKABLE static int preferredWindowHeight(bool advancedVisible, bool settingsVisible);
     Q_INVOKABLE static qreal scaleFactor(qreal width, qreal height, qreal preferredHeight);

@@ -79,6 +79,9 @@ public:
     // TAVRO's ports appear. Choosing a destination first forgoes it, so it
     // never cuts what is played there.
     void silenceAllChannelsOnceHeard();
+    // Closes the client once what was sent has left (as the destructor
+    // does), for an exit that destroys nothing.
+    void teardown();
 
 signals:
     void destinationsChanged();
@@ -91,7 +94,6 @@ signals:
 private:
     std::optional<MidiError> setup();
     void showSetupResult(const std::optional<MidiError>& error);
-    void teardown();
     void refreshDestinations();
     void handleDestinationsChanged();
     void sendSweepIfHeard();

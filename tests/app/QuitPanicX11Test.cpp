@@ -1,4 +1,5 @@
 #include "JackTestPeer.h"
+#include "MidiMessages.h"
 #include "PreferenceKeys.h"
 #include "PreferenceStore.h"
 #include "TemporaryUserFolders.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -26,7 +26,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
+using MidiMessages::Bytes;
+using MidiMessages::isNoteOn;
 
 constexpr int patienceMilliseconds = 10000;
 constexpr auto graphStall = 70ms;
@@ -35,26 +36,6 @@ struct QuitCase {
     const char* name;
     std::function<void(QProcess&, TopLevelWindow&, XTestKeyboard&)> quit;
 };
-
-bool isNoteOn(const Bytes& bytes)
-{
-    return bytes.size() == 3 && (bytes[0] & 0xF0) == 0x90 && bytes[2] > 0;
-}
-
-bool isNoteOff(const Bytes& bytes)
-{
-    return bytes.size() == 3 && (bytes[0] & 0xF0) == 0x80;
-}
-
-std::vector<Bytes> allNotesOffSweep()
-{
-    std::vector<Bytes> sweep;
-    for (std::uint8_t channel = 0; channel < 16; ++channel) {
-        sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 123, 0});
-        sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 120, 0});
-    }
-    return sweep;
-}
 
 class QuitPath : public testing::TestWithParam<QuitCase> {
 protected:
@@ -143,24 +124,10 @@ TEST_P(QuitPath, ReleasesTheSoundingChordAndSilencesEveryChannel)
     EXPECT_EQ(tavro_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tavro_.exitCode(), 0);
 
-    // The held key may repeat meanwhile on a busy machine: what counts is
-    // that nothing sounds once the notes before the sweep are played out,
-    // and that the sweep comes last.
     std::vector<Bytes> received;
     for (const auto& message : peer_.messages())
         received.push_back(message.bytes);
-    const std::vector<Bytes> sweep = allNotesOffSweep();
-    ASSERT_GE(received.size(), sweep.size());
-    const auto sweepStart = received.end() - static_cast<std::ptrdiff_t>(sweep.size());
-    std::set<std::uint8_t> stillSounding = sounding;
-    for (auto message = received.begin(); message != sweepStart; ++message) {
-        if (isNoteOn(*message))
-            stillSounding.insert((*message)[1]);
-        else if (isNoteOff(*message))
-            stillSounding.erase((*message)[1]);
-    }
-    EXPECT_TRUE(stillSounding.empty());
-    EXPECT_EQ(std::vector<Bytes>(sweepStart, received.end()), sweep);
+    EXPECT_TRUE(MidiMessages::endsSilencedBySweep(received, sounding));
 }
 
 INSTANTIATE_TEST_SUITE_P(

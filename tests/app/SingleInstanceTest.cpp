@@ -39,9 +39,10 @@ private:
 };
 
 // The second start finds the first, hands over its command line, with the
-// folder it was started in, and ends.
+// folder it was started in and its launcher's activation token, and ends.
 TEST(SingleInstance, SecondStartHandsItsArgumentsToTheRunningOne)
 {
+    const ScopedEnvironment token("XDG_ACTIVATION_TOKEN", "wayland-token-1");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("instance"));
     SingleInstance first(path);
@@ -56,6 +57,7 @@ TEST(SingleInstance, SecondStartHandsItsArgumentsToTheRunningOne)
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.at(0).at(0).toStringList(), arguments);
     EXPECT_EQ(received.at(0).at(1).toString(), QDir::currentPath());
+    EXPECT_EQ(received.at(0).at(2).toString(), QStringLiteral("wayland-token-1"));
 }
 
 // What a killed instance, another program or a person left at the socket's

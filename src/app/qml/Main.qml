@@ -67,6 +67,10 @@ Window {
         tour: window.tour
         keyboardModel: window.keyboardModel
         x: (window.width - width) / 2
+        // A maximised or fullscreen window may be taller than the content at
+        // its largest scale, which then sits in the middle.
+        y: window.visibility === Window.Maximized || window.visibility === Window.FullScreen
+           ? Math.max(0, (window.height - height * scale) / 2) : 0
         transformOrigin: Item.Top
         scale: window.contentScale
         onPreferredWindowHeightChanged: window.sizeForPanels()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import TAVRO
 
 // The quick tour in a window of its own over the main window, so that its
 // keys (Return, Escape) go to the tour and not to the keyboard that plays.
@@ -12,25 +13,29 @@ Window {
     signal dismissed()
 
     title: "Quick Tour"
-    flags: Qt.Dialog
+    // A title and a close button, nothing to minimise or maximise it with.
+    flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
     modality: Qt.WindowModal
     color: Qt.rgba(0.075, 0.08, 0.09, 1)
     width: sheet.width
     // Whole pixels that hold all of the page.
     height: Math.ceil(sheet.implicitHeight)
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: sheet.width
+    // Qt's largest where a Wayland compositor chooses the size.
+    maximumWidth: WindowSizing.limitsMaximumSize ? sheet.width : 16777215
+    minimumHeight: Math.ceil(sheet.implicitHeight)
+    maximumHeight: WindowSizing.limitsMaximumSize ? Math.ceil(sheet.implicitHeight) : 16777215
     x: transientParent ? transientParent.x + (transientParent.width - width) / 2 : 0
     y: transientParent ? transientParent.y + 64 : 0
 
     onClosing: window.dismissed()
 
+    // In the middle of a window that a Wayland compositor made larger.
     TutorialSheet {
         id: sheet
 
-        height: parent.height
+        anchors.centerIn: parent
+        height: Math.ceil(implicitHeight)
         onFinished: window.dismissed()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import TAVRO
 
 // The update window: titled and closable, of a fixed size. Closing it, with
 // "Later" or the title bar, only hides it; the same window comes back.
@@ -15,9 +16,10 @@ Window {
     width: 520
     height: 410
     minimumWidth: width
-    maximumWidth: width
+    // Qt's largest where a Wayland compositor chooses the size.
+    maximumWidth: WindowSizing.limitsMaximumSize ? width : 16777215
     minimumHeight: height
-    maximumHeight: height
+    maximumHeight: WindowSizing.limitsMaximumSize ? height : 16777215
 
     TAVROUpdateView {
         id: view

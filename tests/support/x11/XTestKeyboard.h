@@ -18,9 +18,11 @@ public:
     static constexpr std::uint8_t control = 37;
     static constexpr std::uint8_t a = 38;
     static constexpr std::uint8_t s = 39;
+    static constexpr std::uint8_t f = 41;
     static constexpr std::uint8_t k = 45;
     static constexpr std::uint8_t grave = 49;
     static constexpr std::uint8_t shift = 50;
+    static constexpr std::uint8_t m = 58;
     static constexpr std::uint8_t space = 65;
     static constexpr std::uint8_t capsLock = 66;
     static constexpr std::uint8_t f5 = 71;

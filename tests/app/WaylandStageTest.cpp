@@ -1,0 +1,240 @@
+#include "JackTestPeer.h"
+#include "MidiMessages.h"
+#include "PreferenceKeys.h"
+#include "PreferenceStore.h"
+#include "PrivateWeston.h"
+#include "TemporaryUserFolders.h"
+#include "XTestKeyboard.h"
+#include "XTestPointer.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+// TAVRO's executable as a native Wayland client of a weston of the test's
+// own, playing into a JACK peer. Keys are typed on the X display that weston
+// runs on, so they reach TAVRO through the compositor as a user's do.
+
+namespace {
+
+using namespace std::chrono_literals;
+using MidiMessages::Bytes;
+using MidiMessages::isNoteOff;
+using MidiMessages::isNoteOn;
+
+constexpr int patienceMilliseconds = 10000;
+
+class OnWeston : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The tour would open a window of its own and take the keys.
+        PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
+        ASSERT_TRUE(peer_.isOpen());
+        ASSERT_TRUE(peer_.addInput("in"));
+        ASSERT_TRUE(weston_.start());
+    }
+
+    void TearDown() override
+    {
+        keyboard_.release(XTestKeyboard::a);
+        for (QProcess* process : {&tavro_, &otherClient_}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+    void startTavro()
+    {
+        start(tavro_, TAVRO_EXECUTABLE);
+        ASSERT_TRUE(peer_.connectFrom("TAVRO:TAVRO Out", "in", std::chrono::milliseconds(patienceMilliseconds)));
+        ASSERT_TRUE(peer_.waitForConnection("in", 2s));
+    }
+
+    void start(QProcess& process, const QString& program)
+    {
+        process.setProcessEnvironment(weston_.clientEnvironment(QProcessEnvironment::systemEnvironment()));
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, QStringList());
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    // Tapped until the window, which has the keyboard once weston shows it,
+    // plays the tap; then held. A press that is held from the first try on
+    // may reach the window only after a release that came too soon.
+    std::set<std::uint8_t> holdKey()
+    {
+        [[maybe_unused]] const bool tapped = QTest::qWaitFor(
+            [&] {
+                keyboard_.type(XTestKeyboard::a);
+                return QTest::qWaitFor([&] { return std::ranges::any_of(received(), isNoteOff); }, 300);
+            },
+            patienceMilliseconds);
+        peer_.waitForQuiet(2s);
+        peer_.clear();
+        keyboard_.press(XTestKeyboard::a);
+        peer_.waitForMessages(1, 2s);
+        peer_.waitForQuiet(2s);
+        std::set<std::uint8_t> sounding;
+        for (const Bytes& message : received()) {
+            if (isNoteOn(message))
+                sounding.insert(message[1]);
+        }
+        peer_.clear();
+        return sounding;
+    }
+
+    std::vector<Bytes> received()
+    {
+        std::vector<Bytes> bytes;
+        for (const auto& message : peer_.messages())
+            bytes.push_back(message.bytes);
+        return bytes;
+    }
+
+    // Whether every note of `sounding` has been released by now.
+    bool released(const std::set<std::uint8_t>& sounding)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                std::set<std::uint8_t> left = sounding;
+                for (const Bytes& message : received()) {
+                    if (isNoteOff(message))
+                        left.erase(message[1]);
+                }
+                return left.empty();
+            },
+            patienceMilliseconds);
+    }
+
+    // Weston's own bindings, with its modifier, Super.
+    void pressBinding(std::uint8_t key) { keyboard_.type(key, {XTestKeyboard::super, XTestKeyboard::shift}); }
+
+    TemporaryUserFolders folders_;
+    JackTestPeer peer_{"tavro-wayland-peer"};
+    PrivateWeston weston_;
+    XTestKeyboard keyboard_;
+    QProcess tavro_;
+    QProcess otherClient_;
+};
+
+TEST_F(OnWeston, AKeyPlaysAndItsReleaseEndsTheNote)
+{
+    startTavro();
+    const auto sounding = holdKey();
+    ASSERT_FALSE(sounding.empty());
+    keyboard_.release(XTestKeyboard::a);
+    EXPECT_TRUE(released(sounding));
+}
+
+TEST_F(OnWeston, EscapeReleasesTheHeldKeyAndSilencesEveryChannel)
+{
+    startTavro();
+    const auto sounding = holdKey();
+    ASSERT_FALSE(sounding.empty());
+    keyboard_.type(XTestKeyboard::escape);
+    ASSERT_TRUE(peer_.waitForMessages(MidiMessages::allNotesOffSweep().size(), 5s));
+    peer_.waitForQuiet(2s);
+    EXPECT_TRUE(MidiMessages::endsSilencedBySweep(received(), sounding));
+}
+
+// The other client's window takes the keyboard; the key still held would
+// otherwise sound until TAVRO has it back.
+TEST_F(OnWeston, FocusMovingToAnotherClientReleasesTheHeldKey)
+{
+    startTavro();
+    const auto sounding = holdKey();
+    ASSERT_FALSE(sounding.empty());
+    start(otherClient_, QStringLiteral("weston-simple-shm"));
+    EXPECT_TRUE(released(sounding));
+}
+
+struct ExitCase {
+    const char* name;
+    std::function<void(QProcess& tavro, PrivateWeston& weston, XTestKeyboard& keyboard)> end;
+    int exitCode;
+};
+
+class ExitOnWeston : public OnWeston, public testing::WithParamInterface<ExitCase> {};
+
+// Also when the compositor goes away, and Qt ends TAVRO at once.
+TEST_P(ExitOnWeston, ReleasesTheHeldKeyAndSilencesEveryChannelOnce)
+{
+    startTavro();
+    const auto sounding = holdKey();
+    ASSERT_FALSE(sounding.empty());
+    GetParam().end(tavro_, weston_, keyboard_);
+    ASSERT_TRUE(tavro_.waitForFinished(patienceMilliseconds));
+    EXPECT_EQ(tavro_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tavro_.exitCode(), GetParam().exitCode);
+    EXPECT_TRUE(MidiMessages::endsSilencedBySweep(received(), sounding));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitOnWeston,
+    testing::Values(ExitCase{"control_q",
+                             [](QProcess&, PrivateWeston&, XTestKeyboard& keyboard) {
+                                 keyboard.type(XTestKeyboard::q, {XTestKeyboard::control});
+                             },
+                             0},
+                    ExitCase{"sigterm", [](QProcess& tavro, PrivateWeston&, XTestKeyboard&) { tavro.terminate(); }, 0},
+                    ExitCase{"compositor_killed",
+                             [](QProcess&, PrivateWeston& weston, XTestKeyboard&) { weston.kill(); }, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Weston gives a maximised or fullscreen window the size of its output,
+// larger than TAVRO's window at its largest scale.
+TEST_F(OnWeston, MaximisedAndFullscreenTavroRunsOnAndPlays)
+{
+    startTavro();
+    ASSERT_FALSE(holdKey().empty());
+    keyboard_.release(XTestKeyboard::a);
+    for (const std::uint8_t binding : {XTestKeyboard::m, XTestKeyboard::f}) {
+        pressBinding(binding);
+        EXPECT_FALSE(tavro_.waitForFinished(1000)) << "exit code " << tavro_.exitCode();
+        ASSERT_EQ(tavro_.state(), QProcess::Running);
+        keyboard_.release(XTestKeyboard::a);
+        peer_.waitForQuiet(2s);
+        peer_.clear();
+        EXPECT_FALSE(holdKey().empty());
+        keyboard_.release(XTestKeyboard::a);
+    }
+}
+
+// Fullscreen on weston's 1920 x 1200 output the content is at scale 1.25 in
+// the middle, and the Load button, at (712, 71) in the design, lies here.
+constexpr QPoint fullscreenLoadButton{160 + 712 * 5 / 4, 97 + 71 * 5 / 4};
+
+// The dialog is drawn in the window, which weston knows as one surface: the
+// keys go to the dialog while it is open, and Escape closes it.
+TEST_F(OnWeston, LoadDialogTakesTheLettersAndEscapeClosesIt)
+{
+    startTavro();
+    ASSERT_FALSE(holdKey().empty());
+    keyboard_.release(XTestKeyboard::a);
+    pressBinding(XTestKeyboard::f);
+    peer_.waitForQuiet(2s);
+    QTest::qWait(1000);
+    peer_.clear();
+
+    XTestPointer().click(fullscreenLoadButton);
+    QTest::qWait(1000);
+    keyboard_.type(XTestKeyboard::a);
+    EXPECT_FALSE(peer_.waitForMessages(1, 500ms)) << "a letter played through the open dialog";
+    keyboard_.type(XTestKeyboard::escape);
+    QTest::qWait(500);
+    EXPECT_FALSE(holdKey().empty()) << "the dialog kept the keys after Escape";
+}
+
+} // namespace
