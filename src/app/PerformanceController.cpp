@@ -5,6 +5,7 @@
 #include "HotkeyKey.h"
 #include "KeyIdentifier.h"
 #include "LoginItemController.h"
+#include "PerformanceThresholds.h"
 #include "PresetStore.h"
 #include "ScaleEngine.h"
 #include "StorageLog.h"
@@ -51,10 +52,6 @@ bool loginItemIsEnabled()
 }
 
 using namespace std::chrono_literals;
-
-// The strum lights use the same bound as the strummed notes, so they never
-// run behind the sound.
-constexpr std::int64_t maximumStrumStep = 50;
 
 } // namespace
 
@@ -133,11 +130,11 @@ const KeyboardLayout& PerformanceController::layout() const
 
 ChordMode PerformanceController::chordModeForComplexity(std::int64_t complexity)
 {
-    if (complexity < 0 || complexity >= 94)
+    if (complexity < 0 || complexity >= ChordComplexity::eleventh)
         return ChordMode::eleventh;
-    if (complexity >= 80)
+    if (complexity >= ChordComplexity::ninth)
         return ChordMode::ninth;
-    if (complexity >= 65)
+    if (complexity >= ChordComplexity::seventh)
         return ChordMode::seventh;
     return ChordMode::triad;
 }
@@ -761,9 +758,10 @@ void PerformanceController::scheduleStrummedHighlights(const std::string& source
 {
     if (state_.strumMilliseconds < 0)
         std::reverse(keys.begin(), keys.end());
-    const std::int64_t step = std::min(maximumStrumStep, state_.strumMilliseconds < 0
-                                                             ? -std::max(state_.strumMilliseconds, -maximumStrumStep)
-                                                             : state_.strumMilliseconds);
+    // The lights use the bound of the strummed notes, so they never run behind the sound.
+    constexpr std::int64_t bound = StrumBounds::maximumStepMilliseconds;
+    const std::int64_t step = std::min(
+        bound, state_.strumMilliseconds < 0 ? -std::max(state_.strumMilliseconds, -bound) : state_.strumMilliseconds);
     const std::string source = KeyIdentifier::lowercased(sourceKey);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!finalKeys.contains(keys[i]))
