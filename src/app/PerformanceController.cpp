@@ -161,13 +161,13 @@ void PerformanceController::handleKeyUp(const QString& key)
 
 void PerformanceController::panic()
 {
-    releaseEverything(state_.midiChannel);
+    releaseEverything();
 }
 
-void PerformanceController::releaseEverything(std::int64_t channel)
+void PerformanceController::releaseEverything()
 {
     cancelVisualHighlightTasks();
-    midi_->send(engine_->panic(channel), 0);
+    midi_->send(engine_->panic(), 0);
     cancelVisualHighlightTasks();
     showEngineKeys();
     setCurrentChordText(QStringLiteral("-"));
@@ -189,12 +189,7 @@ void PerformanceController::sendShutdownPanic()
 
 void PerformanceController::resetPlayingState(bool rebuildEngine)
 {
-    resetPlayingState(rebuildEngine, state_.midiChannel);
-}
-
-void PerformanceController::resetPlayingState(bool rebuildEngine, std::int64_t releaseChannel)
-{
-    releaseEverything(releaseChannel);
+    releaseEverything();
     if (rebuildEngine)
         engine_ = std::make_unique<MidiNoteEngine>(layout());
     globalKeyboard_->setLayoutKind(state_.keyboardLayout);
@@ -548,7 +543,7 @@ void PerformanceController::applyState(const ClavioState& next, bool alwaysReset
     const bool latchChanged =
         previous.holdMode != state_.holdMode || previous.smartHoldMode != state_.smartHoldMode;
     if (rebuild || latchChanged || alwaysReset)
-        resetPlayingState(rebuild || alwaysReset, previous.midiChannel);
+        resetPlayingState(rebuild || alwaysReset);
 }
 
 template <typename T>

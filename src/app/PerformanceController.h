@@ -272,10 +272,7 @@ private:
     void setField(T ClavioState::*field, T value);
 
     const KeyboardLayout& layout() const;
-    // Releases what sounds on the channel it was played on, which differs
-    // from the current one right after a channel change.
-    void resetPlayingState(bool rebuildEngine, std::int64_t releaseChannel);
-    void releaseEverything(std::int64_t channel);
+    void releaseEverything();
     void setActiveKeys(KeySet keys);
     void setHighlightedKeys(KeySet keys);
     void setCurrentChordText(const QString& text);
