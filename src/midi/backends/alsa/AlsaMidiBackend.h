@@ -36,13 +36,13 @@ public:
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
 
-    void sendFromOutputPort(Message message) override;
-    void sendFromVirtualSource(Message message) override;
+    bool sendFromOutputPort(Message message) override;
+    bool sendFromVirtualSource(Message message) override;
 
 private:
     std::optional<MidiError> listenToAnnouncements();
     void readAnnouncements();
-    void deliver(int port, const snd_seq_addr_t* destination, Message message);
+    bool deliver(int port, const snd_seq_addr_t* destination, Message message);
 
     snd_seq_t* sequencer_ = nullptr;
     snd_midi_event_t* encoder_ = nullptr;

@@ -61,14 +61,12 @@ void NullMidiBackend::setOutputDestination(quint32 id)
         found_->setOutputDestination(id);
 }
 
-void NullMidiBackend::sendFromOutputPort(Message message)
+bool NullMidiBackend::sendFromOutputPort(Message message)
 {
-    if (found_)
-        found_->sendFromOutputPort(message);
+    return found_ && found_->sendFromOutputPort(message);
 }
 
-void NullMidiBackend::sendFromVirtualSource(Message message)
+bool NullMidiBackend::sendFromVirtualSource(Message message)
 {
-    if (found_)
-        found_->sendFromVirtualSource(message);
+    return found_ && found_->sendFromVirtualSource(message);
 }

@@ -27,8 +27,8 @@ public:
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
 
-    void sendFromOutputPort(Message message) override;
-    void sendFromVirtualSource(Message message) override;
+    bool sendFromOutputPort(Message message) override;
+    bool sendFromVirtualSource(Message message) override;
 
 private:
     void adopt(std::unique_ptr<MidiBackend> found);
