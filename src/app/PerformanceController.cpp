@@ -2,7 +2,7 @@
 
 #include "AppPreferences.h"
 #include "ChordDetector.h"
-#include "HotkeyKey.h"
+#include "HotkeyText.h"
 #include "KeyIdentifier.h"
 #include "LoginItemController.h"
 #include "PerformanceThresholds.h"
@@ -357,12 +357,12 @@ void PerformanceController::dismissPreferencesProblem()
 
 QString PerformanceController::globalPlayHotkeyCharacter() const
 {
-    return HotkeyKey::normalized(hotkey_.key);
+    return HotkeyText::normalizedKey(hotkey_.key);
 }
 
 QString PerformanceController::displayedGlobalPlayHotkey() const
 {
-    return hotkey_.modifiers.displayPrefix() + globalPlayHotkeyCharacter();
+    return HotkeyText::modifiersPrefix(hotkey_.modifiers) + globalPlayHotkeyCharacter();
 }
 
 QVariant PerformanceController::globalPlayHotkeyKeyCodeValue() const
@@ -373,7 +373,7 @@ QVariant PerformanceController::globalPlayHotkeyKeyCodeValue() const
 void PerformanceController::setGlobalPlayHotkeyText(const QString& key)
 {
     // An empty text stays empty in the field; the hotkey itself is then "^".
-    const QString kept = key.trimmed().isEmpty() ? QString() : HotkeyKey::normalized(key);
+    const QString kept = key.trimmed().isEmpty() ? QString() : HotkeyText::normalizedKey(key);
     if (kept == hotkey_.key)
         return;
     hotkey_.key = kept;
@@ -382,7 +382,7 @@ void PerformanceController::setGlobalPlayHotkeyText(const QString& key)
 
 void PerformanceController::setGlobalPlayHotkey(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers)
 {
-    hotkey_ = {HotkeyKey::normalized(key), keyCode, modifiers};
+    hotkey_ = {HotkeyText::normalizedKey(key), keyCode, modifiers};
     emit globalPlayHotkeyChanged();
     AppPreferences::saveGlobalPlayHotkey(preferences_, hotkey_);
     stopEditing();

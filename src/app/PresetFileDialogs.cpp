@@ -1,6 +1,6 @@
 #include "PresetFileDialogs.h"
 
-#include "X11Desktop.h"
+#include "x11/X11Desktop.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 #include "AppPreferences.h"
 #include "PreferenceKeys.h"
 #include "ServerWindowGeometry.h"
-#include "X11Desktop.h"
+#include "x11/X11Desktop.h"
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
 
