@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -283,17 +284,29 @@ QString PerformanceController::presetFileNameForSaving() const
 
 void PerformanceController::openPresetFromFile()
 {
-    if (!panels_.choosePath)
-        return;
-    const auto path = panels_.choosePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"),
-                                          QStringLiteral("Load"), PresetStore::defaultPresetDirectory(),
-                                          PresetStore::fileType().nameFilter, {}});
-    if (!path)
-        return;
+    choosePresetFilePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"), QStringLiteral("Load"),
+                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter, {}},
+                         &PerformanceController::openChosenPresetFile);
+}
+
+void PerformanceController::openChosenPresetFile(const QString& path)
+{
     // Whatever the reason, from a pipe chosen by mistake to a file that is
     // no preset, it is answered as a failed save is.
-    if (const auto error = loadPresetFile(*path))
-        refusePresetFile(panels_, "Could not load the preset file", *path, *error);
+    if (const auto error = loadPresetFile(path))
+        refusePresetFile(panels_, "Could not load the preset file", path, *error);
+}
+
+void PerformanceController::choosePresetFilePath(const PresetFilePanel& panel,
+                                                 void (PerformanceController::*chosen)(const QString&))
+{
+    if (!panels_.choosePath)
+        return;
+    // The panel answers later, maybe after the controller is gone.
+    panels_.choosePath(panel, [self = QPointer(this), chosen](const std::optional<QString>& path) {
+        if (self && path)
+            (self.data()->*chosen)(*path);
+    });
 }
 
 std::optional<PresetFileError> PerformanceController::loadPresetFile(const QString& path)
@@ -313,17 +326,18 @@ std::optional<PresetFileError> PerformanceController::loadPresetFile(const QStri
 
 void PerformanceController::savePresetToFile()
 {
-    if (!panels_.choosePath)
-        return;
-    const auto path = panels_.choosePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"),
-                                          QStringLiteral("Save"), PresetStore::defaultPresetDirectory(),
-                                          PresetStore::fileType().nameFilter, presetFileNameForSaving()});
-    if (!path)
-        return;
+    choosePresetFilePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"), QStringLiteral("Save"),
+                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter,
+                          presetFileNameForSaving()},
+                         &PerformanceController::saveToChosenPresetFile);
+}
+
+void PerformanceController::saveToChosenPresetFile(const QString& path)
+{
     const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
-                             QFileInfo(*path).completeBaseName().toStdString(), state_, false};
-    if (const auto error = PresetStore::write(preset, *path)) {
-        refusePresetFile(panels_, "Could not save the preset file", *path, *error);
+                             QFileInfo(path).completeBaseName().toStdString(), state_, false};
+    if (const auto error = PresetStore::write(preset, path)) {
+        refusePresetFile(panels_, "Could not save the preset file", path, *error);
         return;
     }
     upsertPreset(preset);

@@ -278,6 +278,11 @@ private:
     void setCurrentChordText(const QString& text);
     void showEngineKeys();
 
+    // Preset files: the panel's answer goes on to `chosen` with the path.
+    void choosePresetFilePath(const PresetFilePanel& panel, void (PerformanceController::*chosen)(const QString&));
+    void openChosenPresetFile(const QString& path);
+    void saveToChosenPresetFile(const QString& path);
+
     // Key lights.
     KeySet keysRepresentingActiveNotes() const;
     void cancelVisualHighlightTasks();
