@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -175,6 +176,11 @@ struct ChannelChange {
     std::string key;
     Events (*release)(MidiNoteEngine&, const ClavioState&);
 };
+
+void PrintTo(const ChannelChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
 
 class NoteOffsAfterChannelChange : public testing::TestWithParam<ChannelChange> {};
 
