@@ -13,11 +13,16 @@ CommandLine::CommandLine()
                    u"Send MIDI through jack or alsa instead of the first that answers; the same as the "
                    u"environment variable TAVRO_MIDI_BACKEND, which this option overrides."_s,
                    u"backend"_s)
+    , renderer_(u"renderer"_s,
+                u"Draw the window with opengl or software (the default); Qt's environment variable "
+                u"QT_QUICK_BACKEND, where set, chooses instead."_s,
+                u"renderer"_s)
 {
     parser_.setApplicationDescription(u"Play notes and chords over MIDI with the computer keyboard."_s);
     parser_.addOption(help_);
     parser_.addOption(version_);
     parser_.addOption(midiBackend_);
+    parser_.addOption(renderer_);
     parser_.addPositionalArgument(u"file"_s,
                                   u"A preset file (.tvp) to load, also into a TAVRO that is already running."_s,
                                   u"[FILE.tvp]"_s);
@@ -33,6 +38,9 @@ bool CommandLine::parse(const QStringList& arguments)
     else if (const QString backend = parser_.value(midiBackend_);
              parser_.isSet(midiBackend_) && backend != "jack"_L1 && backend != "alsa"_L1)
         error_ = u"--midi-backend takes jack or alsa, not \"%1\"."_s.arg(backend);
+    else if (const QString renderer = parser_.value(renderer_);
+             parser_.isSet(renderer_) && renderer != "opengl"_L1 && renderer != "software"_L1)
+        error_ = u"--renderer takes opengl or software, not \"%1\"."_s.arg(renderer);
     return error_.isEmpty();
 }
 
@@ -53,5 +61,12 @@ CommandLineRequest CommandLine::request(const QString& workingDirectory) const
         request.presetFile = QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(files.first()));
     request.midiBackend = parser_.isSet(midiBackend_) ? parser_.value(midiBackend_).toUtf8()
                                                       : MidiBackendFactory::forcedByEnvironment();
+    // Qt reads its variable before any choice the program makes.
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        request.graphicsApi = std::nullopt;
+    } else if (parser_.isSet(renderer_)) {
+        request.graphicsApi = parser_.value(renderer_) == "opengl"_L1 ? QSGRendererInterface::OpenGL
+                                                                      : QSGRendererInterface::Software;
+    }
     return request;
 }

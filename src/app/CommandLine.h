@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCommandLineParser>
+#include <QSGRendererInterface>
 #include <QString>
 #include <QStringList>
 
@@ -15,11 +16,17 @@ struct CommandLineRequest {
     // "jack" or "alsa" from the option, else from the environment; empty to
     // take the first that answers.
     QByteArray midiBackend;
+    // What Qt Quick draws with: its software renderer unless the option asks
+    // otherwise; nothing where Qt's own variable QT_QUICK_BACKEND chooses,
+    // which Qt lets win. The window needs no shader, and the software
+    // renderer starts sooner and takes less memory where no GPU helps.
+    std::optional<QSGRendererInterface::GraphicsApi> graphicsApi = QSGRendererInterface::Software;
 
     bool operator==(const CommandLineRequest&) const = default;
 };
 
-// tavro [--midi-backend jack|alsa] [FILE.tvp], with --help and --version.
+// tavro [--midi-backend jack|alsa] [--renderer opengl|software] [FILE.tvp],
+// with --help and --version.
 class CommandLine {
 public:
     CommandLine();
@@ -40,5 +47,6 @@ private:
     QCommandLineOption help_;
     QCommandLineOption version_;
     QCommandLineOption midiBackend_;
+    QCommandLineOption renderer_;
     QString error_;
 };

@@ -1,6 +1,7 @@
 #include "PerformanceChoices.h"
 
 #include "KeyboardLayoutKind.h"
+#include "PerformanceThresholds.h"
 #include "ScaleEngine.h"
 
 #include <QVariantMap>
@@ -29,15 +30,15 @@ QVariantList PerformanceChoices::keyboardLayouts()
 
 QString PerformanceChoices::chordShapeName(int complexity)
 {
-    if (complexity < 25)
+    if (complexity < ChordComplexity::invertedName)
         return QStringLiteral("Triad");
-    if (complexity < 40)
+    if (complexity < ChordComplexity::tenth)
         return QStringLiteral("Inverted");
-    if (complexity < 65)
+    if (complexity < ChordComplexity::seventh)
         return QStringLiteral("Tenth");
-    if (complexity < 80)
+    if (complexity < ChordComplexity::ninth)
         return QStringLiteral("Seventh");
-    if (complexity < 94)
+    if (complexity < ChordComplexity::eleventh)
         return QStringLiteral("Ninth");
     return QStringLiteral("Eleventh");
 }

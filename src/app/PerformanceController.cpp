@@ -2,9 +2,10 @@
 
 #include "AppPreferences.h"
 #include "ChordDetector.h"
-#include "HotkeyKey.h"
+#include "HotkeyText.h"
 #include "KeyIdentifier.h"
 #include "LoginItemController.h"
+#include "PerformanceThresholds.h"
 #include "PresetStore.h"
 #include "ScaleEngine.h"
 #include "StorageLog.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -50,10 +52,6 @@ bool loginItemIsEnabled()
 }
 
 using namespace std::chrono_literals;
-
-// The strum lights use the same bound as the strummed notes, so they never
-// run behind the sound.
-constexpr std::int64_t maximumStrumStep = 50;
 
 } // namespace
 
@@ -162,11 +160,11 @@ const KeyboardLayout& PerformanceController::layout() const
 
 ChordMode PerformanceController::chordModeForComplexity(std::int64_t complexity)
 {
-    if (complexity < 0 || complexity >= 94)
+    if (complexity < 0 || complexity >= ChordComplexity::eleventh)
         return ChordMode::eleventh;
-    if (complexity >= 80)
+    if (complexity >= ChordComplexity::ninth)
         return ChordMode::ninth;
-    if (complexity >= 65)
+    if (complexity >= ChordComplexity::seventh)
         return ChordMode::seventh;
     return ChordMode::triad;
 }
@@ -193,13 +191,13 @@ void PerformanceController::handleKeyUp(const QString& key)
 
 void PerformanceController::panic()
 {
-    releaseEverything(state_.midiChannel);
+    releaseEverything();
 }
 
-void PerformanceController::releaseEverything(std::int64_t channel)
+void PerformanceController::releaseEverything()
 {
     cancelVisualHighlightTasks();
-    midi_->send(engine_->panic(channel), 0);
+    midi_->send(engine_->panic(), 0);
     cancelVisualHighlightTasks();
     showEngineKeys();
     setCurrentChordText(QStringLiteral("-"));
@@ -224,18 +222,13 @@ void PerformanceController::sendExitPanic()
     if (didSendShutdownPanic_)
         return;
     didSendShutdownPanic_ = true;
-    midi_->send(engine_->panic(state_.midiChannel), 0);
+    midi_->send(engine_->panic(), 0);
     midi_->silenceAllChannels();
 }
 
 void PerformanceController::resetPlayingState(bool rebuildEngine)
 {
-    resetPlayingState(rebuildEngine, state_.midiChannel);
-}
-
-void PerformanceController::resetPlayingState(bool rebuildEngine, std::int64_t releaseChannel)
-{
-    releaseEverything(releaseChannel);
+    releaseEverything();
     if (rebuildEngine)
         engine_ = std::make_unique<MidiNoteEngine>(layout());
     globalKeyboard_->setLayoutKind(state_.keyboardLayout);
@@ -329,17 +322,29 @@ QString PerformanceController::presetFileNameForSaving() const
 
 void PerformanceController::openPresetFromFile()
 {
-    if (!panels_.choosePath)
-        return;
-    const auto path = panels_.choosePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"),
-                                          QStringLiteral("Load"), PresetStore::defaultPresetDirectory(),
-                                          PresetStore::fileType().nameFilter, {}});
-    if (!path)
-        return;
+    choosePresetFilePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"), QStringLiteral("Load"),
+                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter, {}},
+                         &PerformanceController::openChosenPresetFile);
+}
+
+void PerformanceController::openChosenPresetFile(const QString& path)
+{
     // Whatever the reason, from a pipe chosen by mistake to a file that is
     // no preset, it is answered as a failed save is.
-    if (const auto error = loadPresetFile(*path))
-        refusePresetFile(panels_, "Could not load the preset file", *path, *error);
+    if (const auto error = loadPresetFile(path))
+        refusePresetFile(panels_, "Could not load the preset file", path, *error);
+}
+
+void PerformanceController::choosePresetFilePath(const PresetFilePanel& panel,
+                                                 void (PerformanceController::*chosen)(const QString&))
+{
+    if (!panels_.choosePath)
+        return;
+    // The panel answers later, maybe after the controller is gone.
+    panels_.choosePath(panel, [self = QPointer(this), chosen](const std::optional<QString>& path) {
+        if (self && path)
+            (self.data()->*chosen)(*path);
+    });
 }
 
 std::optional<PresetFileError> PerformanceController::loadPresetFile(const QString& path)
@@ -359,17 +364,18 @@ std::optional<PresetFileError> PerformanceController::loadPresetFile(const QStri
 
 void PerformanceController::savePresetToFile()
 {
-    if (!panels_.choosePath)
-        return;
-    const auto path = panels_.choosePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"),
-                                          QStringLiteral("Save"), PresetStore::defaultPresetDirectory(),
-                                          PresetStore::fileType().nameFilter, presetFileNameForSaving()});
-    if (!path)
-        return;
+    choosePresetFilePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"), QStringLiteral("Save"),
+                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter,
+                          presetFileNameForSaving()},
+                         &PerformanceController::saveToChosenPresetFile);
+}
+
+void PerformanceController::saveToChosenPresetFile(const QString& path)
+{
     const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
-                             QFileInfo(*path).completeBaseName().toStdString(), state_, false};
-    if (const auto error = PresetStore::write(preset, *path)) {
-        refusePresetFile(panels_, "Could not save the preset file", *path, *error);
+                             QFileInfo(path).completeBaseName().toStdString(), state_, false};
+    if (const auto error = PresetStore::write(preset, path)) {
+        refusePresetFile(panels_, "Could not save the preset file", path, *error);
         return;
     }
     upsertPreset(preset);
@@ -403,12 +409,12 @@ void PerformanceController::dismissPreferencesProblem()
 
 QString PerformanceController::globalPlayHotkeyCharacter() const
 {
-    return HotkeyKey::normalized(hotkey_.key);
+    return HotkeyText::normalizedKey(hotkey_.key);
 }
 
 QString PerformanceController::displayedGlobalPlayHotkey() const
 {
-    return hotkey_.modifiers.displayPrefix() + globalPlayHotkeyKeycap().value_or(globalPlayHotkeyCharacter());
+    return HotkeyText::modifiersPrefix(hotkey_.modifiers) + globalPlayHotkeyKeycap().value_or(globalPlayHotkeyCharacter());
 }
 
 // The keycap of the first key that can be the hotkey: the recorded key, else
@@ -433,7 +439,7 @@ QVariant PerformanceController::globalPlayHotkeyKeyCodeValue() const
 void PerformanceController::setGlobalPlayHotkeyText(const QString& key)
 {
     // An empty text stays empty in the field; the hotkey itself is then "^".
-    const QString kept = key.trimmed().isEmpty() ? QString() : HotkeyKey::normalized(key);
+    const QString kept = key.trimmed().isEmpty() ? QString() : HotkeyText::normalizedKey(key);
     if (kept == hotkey_.key)
         return;
     hotkey_.key = kept;
@@ -442,7 +448,7 @@ void PerformanceController::setGlobalPlayHotkeyText(const QString& key)
 
 void PerformanceController::setGlobalPlayHotkey(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers)
 {
-    hotkey_ = {HotkeyKey::normalized(key), keyCode, modifiers};
+    hotkey_ = {HotkeyText::normalizedKey(key), keyCode, modifiers};
     emit globalPlayHotkeyChanged();
     AppPreferences::saveGlobalPlayHotkey(preferences_, hotkey_);
     stopEditing();
@@ -605,7 +611,7 @@ void PerformanceController::applyState(const ClavioState& next, bool alwaysReset
     const bool latchChanged =
         previous.holdMode != state_.holdMode || previous.smartHoldMode != state_.smartHoldMode;
     if (rebuild || latchChanged || alwaysReset)
-        resetPlayingState(rebuild || alwaysReset, previous.midiChannel);
+        resetPlayingState(rebuild || alwaysReset);
 }
 
 template <typename T>
@@ -815,9 +821,10 @@ void PerformanceController::scheduleStrummedHighlights(const std::string& source
 {
     if (state_.strumMilliseconds < 0)
         std::reverse(keys.begin(), keys.end());
-    const std::int64_t step = std::min(maximumStrumStep, state_.strumMilliseconds < 0
-                                                             ? -std::max(state_.strumMilliseconds, -maximumStrumStep)
-                                                             : state_.strumMilliseconds);
+    // The lights use the bound of the strummed notes, so they never run behind the sound.
+    constexpr std::int64_t bound = StrumBounds::maximumStepMilliseconds;
+    const std::int64_t step = std::min(
+        bound, state_.strumMilliseconds < 0 ? -std::max(state_.strumMilliseconds, -bound) : state_.strumMilliseconds);
     const std::string source = KeyIdentifier::lowercased(sourceKey);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!finalKeys.contains(keys[i]))

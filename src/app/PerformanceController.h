@@ -290,14 +290,16 @@ private:
     void setField(T ClavioState::*field, T value);
 
     const KeyboardLayout& layout() const;
-    // Releases what sounds on the channel it was played on, which differs
-    // from the current one right after a channel change.
-    void resetPlayingState(bool rebuildEngine, std::int64_t releaseChannel);
-    void releaseEverything(std::int64_t channel);
+    void releaseEverything();
     void setActiveKeys(KeySet keys);
     void setHighlightedKeys(KeySet keys);
     void setCurrentChordText(const QString& text);
     void showEngineKeys();
+
+    // Preset files: the panel's answer goes on to `chosen` with the path.
+    void choosePresetFilePath(const PresetFilePanel& panel, void (PerformanceController::*chosen)(const QString&));
+    void openChosenPresetFile(const QString& path);
+    void saveToChosenPresetFile(const QString& path);
 
     // Key lights.
     KeySet keysRepresentingActiveNotes() const;

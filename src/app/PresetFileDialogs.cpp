@@ -1,17 +1,17 @@
 #include "PresetFileDialogs.h"
 
-#include "X11Desktop.h"
+#include "x11/X11Desktop.h"
 
 #include <QDir>
-#include <QEventLoop>
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -40,6 +40,14 @@ QQuickItem* findItem(QQuickItem& item, const std::function<bool(const QQuickItem
     return nullptr;
 }
 
+// The items of Qt's own dialog are types without a public header, so their
+// signals are found on their meta-objects rather than named in the code.
+QMetaMethod signalOf(const QObject& object, const char* signature)
+{
+    const QMetaObject* const type = object.metaObject();
+    return type->method(type->indexOfSignal(signature));
+}
+
 // Qt's own save dialog takes the name typed into its field but leaves Return
 // there unanswered, where every file dialog saves: answer it as the dialog's
 // accept button.
@@ -54,8 +62,12 @@ void acceptOnReturnInNameField(QQuickItem& dialog, const QString& acceptLabel)
     });
     if (!nameField || !acceptButton)
         return;
+    const QMetaMethod returnPressed = signalOf(*nameField, "accepted()");
+    const QMetaMethod click = signalOf(*acceptButton, "clicked()");
+    if (!returnPressed.isValid() || !click.isValid())
+        return;
     // Queued, so that the field has handed over the name first.
-    QObject::connect(nameField, SIGNAL(accepted()), acceptButton, SIGNAL(clicked()),
+    QObject::connect(nameField, returnPressed, acceptButton, click,
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
@@ -96,12 +108,17 @@ PresetFileDialogs::PresetFileDialogs(QQmlEngine& engine, QWindow& parent)
 {
 }
 
+PresetFileDialogs::~PresetFileDialogs() = default;
+
 PresetFilePanels PresetFileDialogs::panels()
 {
-    return {[this](const PresetFilePanel& panel) { return choosePath(panel); }, [] { X11Desktop::bell(); }};
+    return {[this](const PresetFilePanel& panel, PresetFilePanels::Answer answer) {
+                choosePath(panel, std::move(answer));
+            },
+            [] { X11Desktop::bell(); }};
 }
 
-std::optional<QString> PresetFileDialogs::choosePath(const PresetFilePanel& panel)
+void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanels::Answer answer)
 {
     QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/PresetFileDialog.qml")));
     const auto folder = QUrl::fromLocalFile(panel.directory);
@@ -116,28 +133,39 @@ std::optional<QString> PresetFileDialogs::choosePath(const PresetFilePanel& pane
         {QStringLiteral("nameFilters"), QStringList{panel.nameFilter}},
         {QStringLiteral("suggestedFile"), suggested},
         {QStringLiteral("parentWindow"), QVariant::fromValue(parent_.data())},
+        {QStringLiteral("owner"), QVariant::fromValue<QObject*>(this)},
     }));
     if (!dialog) {
         qWarning("The preset file dialog could not be made: %s", qPrintable(component.errorString()));
-        return std::nullopt;
+        answer(std::nullopt);
+        return;
     }
 
-    // Modal like the panels it stands for: the controller waits for the
-    // answer while the window keeps drawing.
-    QEventLoop loop;
-    QObject::connect(dialog.get(), SIGNAL(finished()), &loop, SLOT(quit()));
     QMetaObject::invokeMethod(dialog.get(), "open");
     // A dialog that could not be shown, such as Qt's own when a QML module it
     // needs is missing, never finishes: answer as cancelled instead.
     if (!dialog->property("visible").toBool()) {
         qWarning("The preset file dialog could not be shown");
-        return std::nullopt;
+        answer(std::nullopt);
+        return;
     }
     if (auto* window = qobject_cast<QQuickWindow*>(parent_.data()))
         completeQtsOwnFileDialog(*window, panel.prompt);
-    loop.exec();
+    shown_.push_back({std::move(dialog), std::move(answer)});
+}
 
-    if (dialog->property("result").toInt() != acceptedResult)
-        return std::nullopt;
-    return chosenPath(dialog->property("selectedFile").toUrl());
+void PresetFileDialogs::finish(QObject* dialog)
+{
+    const auto shown = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.dialog.get() == dialog; });
+    if (shown == shown_.end())
+        return;
+    const std::optional<QString> path = dialog->property("result").toInt() == acceptedResult
+                                            ? chosenPath(dialog->property("selectedFile").toUrl())
+                                            : std::nullopt;
+    const PresetFilePanels::Answer answer = std::move(shown->answer);
+    // The dialog is still in its own signal: it goes once that returns.
+    shown->dialog.release()->deleteLater();
+    shown_.erase(shown);
+    // Last, as the answer may show the next dialog.
+    answer(path);
 }

@@ -2,25 +2,43 @@
 
 #include "PresetFilePanels.h"
 
+#include <QObject>
 #include <QPointer>
 
-#include <optional>
+#include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QWindow;
 
 // The open and save panels for preset files as Qt Quick file dialogs
 // (the desktop's own where it offers one), shown modally over the window.
-class PresetFileDialogs {
+// The caller goes on from the dialog's answer, so no key or timer meets it
+// halfway through opening a preset.
+class PresetFileDialogs : public QObject {
+    Q_OBJECT
+
 public:
     // Both must outlive the panels this hands out.
     PresetFileDialogs(QQmlEngine& engine, QWindow& parent);
+    ~PresetFileDialogs() override;
 
     // The seam of the performance controller.
     PresetFilePanels panels();
-    std::optional<QString> choosePath(const PresetFilePanel& panel);
+    // Shows the dialog and returns; answers once the user closes it, or at
+    // once with nothing when it cannot be shown.
+    void choosePath(const PresetFilePanel& panel, PresetFilePanels::Answer answer);
+
+    // Called by a dialog shown here when it closes, answered or not.
+    Q_INVOKABLE void finish(QObject* dialog);
 
 private:
+    struct Shown {
+        std::unique_ptr<QObject> dialog;
+        PresetFilePanels::Answer answer;
+    };
+
     QQmlEngine& engine_;
     QPointer<QWindow> parent_;
+    std::vector<Shown> shown_;
 };

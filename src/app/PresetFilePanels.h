@@ -20,10 +20,14 @@ struct PresetFilePanel {
     bool operator==(const PresetFilePanel&) const = default;
 };
 
-// The window shows the panels modally and returns the chosen path, or
-// nothing when the user cancelled; `beep` is the system's alert sound. Either
-// may be left empty, which behaves as a cancelled panel and silence.
+// The window shows a panel modally and returns at once; once the user closes
+// it, it answers with the chosen path, or nothing when the user cancelled.
+// The caller goes on from the answer, so no event loop runs inside its call.
+// `beep` is the system's alert sound. Either may be left empty, which
+// behaves as a cancelled panel and silence.
 struct PresetFilePanels {
-    std::function<std::optional<QString>(const PresetFilePanel&)> choosePath;
+    using Answer = std::function<void(const std::optional<QString>& path)>;
+
+    std::function<void(const PresetFilePanel&, Answer)> choosePath;
     std::function<void()> beep;
 };

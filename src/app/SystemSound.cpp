@@ -1,6 +1,6 @@
 #include "SystemSound.h"
 
-#include "X11Desktop.h"
+#include "x11/X11Desktop.h"
 
 void SystemSound::beep()
 {

@@ -1,6 +1,6 @@
 #include "WindowSizing.h"
 
-#include "X11Desktop.h"
+#include "x11/X11Desktop.h"
 
 #include <QGuiApplication>
 #include <QPointer>

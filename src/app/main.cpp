@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
     // The window draws every control itself; a desktop style would not
     // take its colours.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (request.graphicsApi)
+        QQuickWindow::setGraphicsApi(*request.graphicsApi);
 
     TerminationSignals terminationSignals;
     ApplicationShell shell(request.midiBackend);

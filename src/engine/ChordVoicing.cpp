@@ -4,6 +4,7 @@
 #include "ClavioState.h"
 #include "Clamp.h"
 #include "NoteList.h"
+#include "PerformanceThresholds.h"
 
 #include <algorithm>
 #include <array>
@@ -45,19 +46,19 @@ std::vector<int> pick(const std::vector<ChordTone>& tones, std::initializer_list
 
 std::vector<int> voiced(const std::vector<ChordTone>& tones, std::int64_t c)
 {
-    if (c < 20) {
+    if (c < ChordComplexity::invertedVoicing) {
         std::vector<int> notes;
         for (const auto& tone : tones)
             notes.push_back(tone.note);
         return notes;
     }
-    if (c < 40)
+    if (c < ChordComplexity::tenth)
         return ChordVoicing::firstInversion(tones);
-    if (c < 65)
+    if (c < ChordComplexity::seventh)
         return ChordVoicing::tenthVoicing(tones);
-    if (c < 82)
+    if (c < ChordComplexity::upperColorVoicing)
         return ChordVoicing::openSeventhVoicing(tones);
-    return ChordVoicing::upperColorVoicing(tones, c >= 94);
+    return ChordVoicing::upperColorVoicing(tones, c >= ChordComplexity::eleventh);
 }
 
 } // namespace
@@ -83,13 +84,13 @@ std::vector<ChordTone> chordTones(const std::vector<int>& baseNotes, std::int64_
                                   const KeyPosition& position, const ClavioState& state,
                                   const ScaleDefinition& scale)
 {
-    const std::int64_t c = std::clamp<std::int64_t>(complexity, 0, 100);
+    const std::int64_t c = std::clamp(complexity, ChordComplexity::lowest, ChordComplexity::highest);
     std::size_t count = std::clamp<std::size_t>(baseNotes.size(), 1, 6);
-    if (c >= 65)
+    if (c >= ChordComplexity::seventh)
         count = std::max<std::size_t>(count, 4);
-    if (c >= 80)
+    if (c >= ChordComplexity::ninth)
         count = std::max<std::size_t>(count, 5);
-    if (c >= 94)
+    if (c >= ChordComplexity::eleventh)
         count = 6;
     std::vector<ChordTone> tones;
     tones.reserve(count);
@@ -108,7 +109,7 @@ std::vector<int> chordNotes(const KeyPosition& position, const ClavioState& stat
     baseNotes.reserve(static_cast<std::size_t>(thirds));
     for (int i = 0; i < thirds; ++i)
         baseNotes.push_back(ScaleEngine::scaleStepNote(position, state, scale, 2 * i, 0));
-    const std::int64_t c = std::clamp<std::int64_t>(state.voicingComplexity, 0, 100);
+    const std::int64_t c = std::clamp(state.voicingComplexity, ChordComplexity::lowest, ChordComplexity::highest);
     const auto tones = chordTones(baseNotes, c, position, state, scale);
     if (tones.size() <= 2)
         return limitedChordNotes(sortedDistinct(baseNotes), state);

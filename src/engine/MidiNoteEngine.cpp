@@ -1,6 +1,5 @@
 #include "MidiNoteEngine.h"
 
-#include "Clamp.h"
 #include "KeyIdentifier.h"
 
 #include <algorithm>
@@ -50,29 +49,30 @@ MidiNoteEngine::Notes MidiNoteEngine::notesForKey(std::string_view key, const Cl
     return position ? notesAt(*position, state) : Notes{};
 }
 
-const MidiNoteEngine::Notes* MidiNoteEngine::activeNotes(const std::string& key) const
+const MidiNoteEngine::SoundingNotes* MidiNoteEngine::activeNotes(const std::string& key) const
 {
     const auto it = findEntry(activeNotesByKey_, key);
     return it == activeNotesByKey_.end() ? nullptr : &it->second;
 }
 
-void MidiNoteEngine::storeActive(const std::string& key, Notes notes)
+void MidiNoteEngine::storeActive(const std::string& key, Notes notes, const ClavioState& state)
 {
+    SoundingNotes sounding{std::move(notes), state.clampedChannel()};
     const auto it = findEntry(activeNotesByKey_, key);
     if (it == activeNotesByKey_.end())
-        activeNotesByKey_.emplace_back(key, std::move(notes));
+        activeNotesByKey_.emplace_back(key, std::move(sounding));
     else
-        it->second = std::move(notes);
+        it->second = std::move(sounding);
 }
 
-std::optional<MidiNoteEngine::Notes> MidiNoteEngine::removeActive(const std::string& key)
+std::optional<MidiNoteEngine::SoundingNotes> MidiNoteEngine::removeActive(const std::string& key)
 {
     const auto it = findEntry(activeNotesByKey_, key);
     if (it == activeNotesByKey_.end())
         return std::nullopt;
-    Notes notes = std::move(it->second);
+    SoundingNotes sounding = std::move(it->second);
     activeNotesByKey_.erase(it);
-    return notes;
+    return sounding;
 }
 
 void MidiNoteEngine::appendNoteOns(Events& events, const Notes& notes, const ClavioState& state,
@@ -83,16 +83,16 @@ void MidiNoteEngine::appendNoteOns(Events& events, const Notes& notes, const Cla
         events.push_back({EventType::noteOn, note, ChordVoicing::humanizedVelocity(state, draw_), channel, key});
 }
 
-void MidiNoteEngine::appendNoteOffs(Events& events, const Notes& notes, int channel, const std::string& key) const
+void MidiNoteEngine::appendNoteOffs(Events& events, const SoundingNotes& sounding, const std::string& key) const
 {
-    for (const int note : notes)
-        events.push_back({EventType::noteOff, note, 0, channel, key});
+    for (const int note : sounding.notes)
+        events.push_back({EventType::noteOff, note, 0, sounding.channel, key});
 }
 
-void MidiNoteEngine::appendBassNoteOff(Events& events, int channel, const std::string& key)
+void MidiNoteEngine::appendBassNoteOff(Events& events, const std::string& key)
 {
     if (currentBassNote_) {
-        events.push_back({EventType::noteOff, *currentBassNote_, 0, channel, key});
+        events.push_back({EventType::noteOff, *currentBassNote_, 0, currentBassChannel_, key});
         currentBassNote_.reset();
     }
 }
@@ -112,7 +112,7 @@ MidiNoteEngine::Events MidiNoteEngine::keyDown(std::string_view rawKey, const Cl
         if (active)
             return {};
         appendNoteOns(events, notes, state, key);
-        storeActive(key, std::move(notes));
+        storeActive(key, std::move(notes), state);
         return events;
     }
     if (state.smartHoldMode)
@@ -120,7 +120,7 @@ MidiNoteEngine::Events MidiNoteEngine::keyDown(std::string_view rawKey, const Cl
     if (active)
         return state.holdMode ? keyUp(key, state) : Events{};
     appendNoteOns(events, notes, state, key);
-    storeActive(key, std::move(notes));
+    storeActive(key, std::move(notes), state);
     appendBassNoteRefresh(events, state, key, nullptr);
     return events;
 }
@@ -130,15 +130,15 @@ MidiNoteEngine::Events MidiNoteEngine::smartHoldKeyDown(const std::string& key, 
 {
     Events events;
     if (const auto* stored = activeNotes(key)) {
-        appendNoteOffs(events, *stored, state.clampedChannel(), key);
-        appendBassNoteOff(events, state.clampedChannel(), key);
+        appendNoteOffs(events, *stored, key);
+        appendBassNoteOff(events, key);
     } else if (smartPhysicalKeysDown_.empty()) {
         appendReleaseOfActiveChordNotes(events, state);
     }
     if (std::find(smartPhysicalKeysDown_.begin(), smartPhysicalKeysDown_.end(), key) == smartPhysicalKeysDown_.end())
         smartPhysicalKeysDown_.push_back(key);
     appendNoteOns(events, notes, state, key);
-    storeActive(key, std::move(notes));
+    storeActive(key, std::move(notes), state);
     const Notes sourceNotes = smartInputNotes();
     appendBassNoteRefresh(events, state, key, &sourceNotes);
     return events;
@@ -150,18 +150,18 @@ MidiNoteEngine::Events MidiNoteEngine::keyUp(std::string_view rawKey, const Clav
     const auto* position = layout_.findLowercased(key);
     Events events;
     if (position && isMelodyKey(*position, state)) {
-        if (const auto notes = removeActive(key))
-            appendNoteOffs(events, *notes, state.clampedChannel(), key);
+        if (const auto sounding = removeActive(key))
+            appendNoteOffs(events, *sounding, key);
         return events;
     }
     if (state.smartHoldMode) {
         std::erase(smartPhysicalKeysDown_, key);
         return events;
     }
-    const auto notes = removeActive(key);
-    if (!notes)
+    const auto sounding = removeActive(key);
+    if (!sounding)
         return events;
-    appendNoteOffs(events, *notes, state.clampedChannel(), key);
+    appendNoteOffs(events, *sounding, key);
     if (activeChordNotes(state).empty())
         appendBassNoteRefresh(events, state, key, nullptr);
     return events;
@@ -169,15 +169,14 @@ MidiNoteEngine::Events MidiNoteEngine::keyUp(std::string_view rawKey, const Clav
 
 void MidiNoteEngine::appendReleaseOfActiveChordNotes(Events& events, const ClavioState& state)
 {
-    const int channel = state.clampedChannel();
     std::erase_if(activeNotesByKey_, [&](const auto& entry) {
         if (!isChordKey(entry.first, state))
             return false;
-        appendNoteOffs(events, entry.second, channel, entry.first);
+        appendNoteOffs(events, entry.second, entry.first);
         return true;
     });
     smartPhysicalKeysDown_.clear();
-    appendBassNoteOff(events, channel, KeyIdentifier::none());
+    appendBassNoteOff(events, KeyIdentifier::none());
 }
 
 MidiNoteEngine::Notes MidiNoteEngine::smartInputNotes() const
@@ -185,7 +184,7 @@ MidiNoteEngine::Notes MidiNoteEngine::smartInputNotes() const
     Notes notes;
     for (const auto& key : smartPhysicalKeysDown_) {
         if (const auto* stored = activeNotes(key))
-            notes.insert(notes.end(), stored->begin(), stored->end());
+            notes.insert(notes.end(), stored->notes.begin(), stored->notes.end());
     }
     std::sort(notes.begin(), notes.end());
     return notes;
@@ -196,7 +195,7 @@ MidiNoteEngine::Notes MidiNoteEngine::activeChordNotes(const ClavioState& state)
     Notes notes;
     for (const auto& [key, stored] : activeNotesByKey_) {
         if (isChordKey(key, state))
-            notes.insert(notes.end(), stored.begin(), stored.end());
+            notes.insert(notes.end(), stored.notes.begin(), stored.notes.end());
     }
     std::sort(notes.begin(), notes.end());
     return notes;
@@ -209,31 +208,31 @@ void MidiNoteEngine::appendBassNoteRefresh(Events& events, const ClavioState& st
     const int channel = state.clampedChannel();
     const std::int64_t limit = state.maxChordNotes;
     if (limit >= 1 && static_cast<std::int64_t>(notes.size()) >= std::min<std::int64_t>(limit, 16)) {
-        appendBassNoteOff(events, channel, key);
+        appendBassNoteOff(events, key);
         return;
     }
     if (state.bassNoteEnabled) {
         if (const auto bass = ChordVoicing::bassNote(notes, state)) {
             if (currentBassNote_ == bass)
                 return;
-            appendBassNoteOff(events, channel, key);
+            appendBassNoteOff(events, key);
             currentBassNote_ = bass;
+            currentBassChannel_ = channel;
             events.push_back({EventType::noteOn, *bass, ChordVoicing::humanizedVelocity(state, draw_), channel, key});
             return;
         }
     }
     if (notes.empty())
-        appendBassNoteOff(events, channel, key);
+        appendBassNoteOff(events, key);
 }
 
-MidiNoteEngine::Events MidiNoteEngine::panic(std::int64_t channel)
+MidiNoteEngine::Events MidiNoteEngine::panic()
 {
-    const int ch = clampedInt(channel, 1, 16);
     Events events;
-    for (const auto& [key, notes] : activeNotesByKey_)
-        appendNoteOffs(events, notes, ch, key);
+    for (const auto& [key, sounding] : activeNotesByKey_)
+        appendNoteOffs(events, sounding, key);
     activeNotesByKey_.clear();
     smartPhysicalKeysDown_.clear();
-    appendBassNoteOff(events, ch, KeyIdentifier::none());
+    appendBassNoteOff(events, KeyIdentifier::none());
     return events;
 }

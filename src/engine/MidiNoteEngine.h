@@ -12,21 +12,26 @@
 #include <vector>
 
 // Turns key presses and releases into note events, remembering what each key
-// turned on so that its release, a second press (Hold), the next chord (Smart
-// Hold) or a panic turns exactly those notes off again.
+// turned on, and on which channel, so that its release, a second press (Hold),
+// the next chord (Smart Hold) or a panic turns exactly those notes off again,
+// on the channel they sound on even when the channel has changed since.
 class MidiNoteEngine {
 public:
     using Notes = std::vector<int>;
     using Events = std::vector<NoteEvent>;
+    struct SoundingNotes {
+        Notes notes;
+        int channel = 1;
+    };
     // Kept in insertion order so panic and Smart Hold releases are
     // reproducible; a keyboard has few enough keys for a linear search.
-    using ActiveNotes = std::vector<std::pair<std::string, Notes>>;
+    using ActiveNotes = std::vector<std::pair<std::string, SoundingNotes>>;
 
     explicit MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw = systemUniformDraw());
 
     Events keyDown(std::string_view key, const ClavioState& state);
     Events keyUp(std::string_view key, const ClavioState& state);
-    Events panic(std::int64_t channel);
+    Events panic();
 
     Notes activeChordNotes(const ClavioState& state) const;
     Notes notesForKey(std::string_view key, const ClavioState& state) const;
@@ -43,16 +48,16 @@ private:
     bool isChordKey(const std::string& key, const ClavioState& state) const;
     Notes notesAt(const KeyPosition& position, const ClavioState& state) const;
 
-    const Notes* activeNotes(const std::string& key) const;
-    void storeActive(const std::string& key, Notes notes);
-    std::optional<Notes> removeActive(const std::string& key);
+    const SoundingNotes* activeNotes(const std::string& key) const;
+    void storeActive(const std::string& key, Notes notes, const ClavioState& state);
+    std::optional<SoundingNotes> removeActive(const std::string& key);
 
     void appendNoteOns(Events& events, const Notes& notes, const ClavioState& state, const std::string& key);
-    void appendNoteOffs(Events& events, const Notes& notes, int channel, const std::string& key) const;
+    void appendNoteOffs(Events& events, const SoundingNotes& sounding, const std::string& key) const;
     void appendReleaseOfActiveChordNotes(Events& events, const ClavioState& state);
     void appendBassNoteRefresh(Events& events, const ClavioState& state, const std::string& key,
                                const Notes* sourceNotes);
-    void appendBassNoteOff(Events& events, int channel, const std::string& key);
+    void appendBassNoteOff(Events& events, const std::string& key);
     Notes smartInputNotes() const;
 
     Events smartHoldKeyDown(const std::string& key, Notes notes, const ClavioState& state);
@@ -62,4 +67,5 @@ private:
     ActiveNotes activeNotesByKey_;
     std::vector<std::string> smartPhysicalKeysDown_;
     std::optional<int> currentBassNote_;
+    int currentBassChannel_ = 1;
 };

@@ -114,7 +114,7 @@ void GlobalKeyboardController::setEnabled(bool enabled)
 void GlobalKeyboardController::setHotkey(const QString& key, std::optional<std::int64_t> keyCode,
                                          HotkeyModifiers modifiers)
 {
-    hotkey_ = ToggleHotkey{HotkeyKey::normalized(key), keyCode, modifiers};
+    hotkey_ = ToggleHotkey{HotkeyText::normalizedKey(key), keyCode, modifiers};
     pressedKeys_.clear();
     updateCapture();
 }

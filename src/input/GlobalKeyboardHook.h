@@ -2,7 +2,6 @@
 
 #include "HotkeyModifiers.h"
 
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -101,7 +101,7 @@ std::optional<QString> KeyboardEventMonitor::hotkeyString(std::int64_t keyCode, 
                                                           KeyboardLayoutKind layout)
 {
     if (ToggleHotkey::caretHotkeyCodes.contains(keyCode))
-        return HotkeyKey::defaultKey;
+        return HotkeyText::defaultKey();
     if (const auto character = PhysicalKeyMapper::character(keyCode, layout))
         return QString::fromStdString(*character).toLower();
     return singleCharacter(text);
@@ -148,7 +148,7 @@ bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
     if (isModifierKey(event.key()) || isKeyboardElsewhere())
         return false;
     const std::int64_t keyCode = projectKeyCode(event);
-    const HotkeyModifiers modifiers = HotkeyModifiers::fromQtModifiers(event.modifiers());
+    const HotkeyModifiers modifiers = HotkeyText::modifiersFromQt(event.modifiers());
     // Recording accepts every key, with or without modifiers; the owner ends it.
     if (isRecordingHotkey && !event.isAutoRepeat()) {
         if (const auto key = hotkeyString(keyCode, event.text(), layoutKind); key && onRecordedHotkey)
@@ -183,7 +183,7 @@ bool KeyboardEventMonitor::handleKeyUp(const QKeyEvent& event)
         releaseKey(held);
         return true;
     }
-    if (isKeyboardElsewhere() || HotkeyModifiers::fromQtModifiers(event.modifiers()).containsShortcutModifier())
+    if (isKeyboardElsewhere() || HotkeyText::modifiersFromQt(event.modifiers()).containsShortcutModifier())
         return false;
     // Qt on X11 reports each auto-repeat as a key-up followed by a key-down.
     if (event.isAutoRepeat())
@@ -262,7 +262,7 @@ bool KeyboardEventMonitor::takeCopyOfPlayed(const KeyStamp& stamp)
 
 bool KeyboardEventMonitor::isToggleHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const
 {
-    const ToggleHotkey toggle{HotkeyKey::normalized(hotkey), hotkeyKeyCode, hotkeyModifiers};
+    const ToggleHotkey toggle{HotkeyText::normalizedKey(hotkey), hotkeyKeyCode, hotkeyModifiers};
     return toggle.matches(keyCode, modifiers, layoutKind);
 }
 

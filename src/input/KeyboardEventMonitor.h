@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HotkeyKey.h"
-#include "HotkeyModifiers.h"
+#include "HotkeyText.h"
 #include "KeyboardLayoutKind.h"
 #include "WindowKeySource.h"
 
@@ -39,7 +38,7 @@ public:
     KeyCallback onKeyDown;
     KeyCallback onKeyUp;
     // May be the hotkey's display text: only its last character counts.
-    QString hotkey = HotkeyKey::defaultKey;
+    QString hotkey = HotkeyText::defaultKey();
     std::optional<std::int64_t> hotkeyKeyCode;
     HotkeyModifiers hotkeyModifiers;
     KeyboardLayoutKind layoutKind = KeyboardLayoutKind::qwertz;

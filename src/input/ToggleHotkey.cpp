@@ -12,7 +12,7 @@ std::set<std::int64_t> ToggleHotkey::keyCodes(KeyboardLayoutKind layout) const
 {
     if (keyCode)
         return {*keyCode};
-    if (key == HotkeyKey::defaultKey)
+    if (key == HotkeyText::defaultKey())
         return caretHotkeyCodes;
     std::set<std::int64_t> codes;
     for (const auto& [code, character] : PhysicalKeyMapper::table(layout)) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "HotkeyKey.h"
-#include "HotkeyModifiers.h"
+#include "HotkeyText.h"
 #include "KeyboardLayoutKind.h"
 
 #include <QString>
@@ -17,8 +16,8 @@ struct ToggleHotkey {
     // keyboards: ISO (10) and ANSI (50) keyboards.
     static inline const std::set<std::int64_t> caretHotkeyCodes{10, 50};
 
-    // One lower-cased character, as HotkeyKey::normalized gives it.
-    QString key = HotkeyKey::defaultKey;
+    // One lower-cased character, as HotkeyText::normalizedKey gives it.
+    QString key = HotkeyText::defaultKey();
     std::optional<std::int64_t> keyCode;
     HotkeyModifiers modifiers;
 

@@ -63,8 +63,11 @@ public:
     // present and no other has been chosen since; 0 otherwise.
     virtual quint32 rememberedDestination() { return 0; }
 
-    virtual void sendFromOutputPort(Message message) = 0;
-    virtual void sendFromVirtualSource(Message message) = 0;
+    // Whether the system took the message; false when it dropped it (a full
+    // queue, a failed write). A message to a destination that is away is
+    // taken: the port sends nowhere, as one without connections does.
+    virtual bool sendFromOutputPort(Message message) = 0;
+    virtual bool sendFromVirtualSource(Message message) = 0;
     // Whether a message from the virtual source reaches anyone now. A
     // system that cannot tell says yes.
     virtual bool virtualSourceIsHeard() { return true; }

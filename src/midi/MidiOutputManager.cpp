@@ -277,10 +277,24 @@ void MidiOutputManager::sendBytes(MidiBackend::Message message)
 {
     if (selectedDestinationID_ != 0) {
         if (outputPortOpen_)
-            backend_->sendFromOutputPort(message);
+            countDelivery(backend_->sendFromOutputPort(message));
     } else if (virtualSourceOpen_) {
-        backend_->sendFromVirtualSource(message);
+        countDelivery(backend_->sendFromVirtualSource(message));
     }
+}
+
+// A dropped note-off leaves a note sounding until the user stops it, so each
+// drop counts; one line per burst keeps a flood of them readable.
+void MidiOutputManager::countDelivery(bool taken)
+{
+    if (taken) {
+        inDropBurst_ = false;
+        return;
+    }
+    ++droppedMessageCount_;
+    if (!inDropBurst_)
+        qCWarning(lcMidiOutput) << "The MIDI system dropped a message;" << droppedMessageCount_ << "dropped so far";
+    inDropBurst_ = true;
 }
 
 // A newer note-on of the same key, note and channel replaces a waiting one.

@@ -62,6 +62,8 @@ public:
     const QString& statusText() const { return statusText_; }
     bool isStatusAProblem() const { return isStatusAProblem_; }
     const PendingNoteOns& pendingNoteOns() const { return pendingNoteOns_; }
+    // Messages the MIDI system did not take since the start.
+    std::uint64_t droppedMessageCount() const { return droppedMessageCount_; }
 
     // Plans the strum and dispatches the events in order: what is due goes
     // out at once, later note-ons are scheduled, and a note-off whose
@@ -104,6 +106,7 @@ private:
 
     void send(const NoteEvent& event);
     void sendBytes(MidiBackend::Message message);
+    void countDelivery(bool taken);
     void sendNoteOff(const NoteEvent& event);
     void sendNoteOn(const NoteEvent& event, int delayMilliseconds);
     void sendScheduledNoteOn(const PendingNoteKey& key, const NoteEvent& event);
@@ -123,4 +126,6 @@ private:
     bool virtualSourceOpen_ = false;
     PendingNoteOns pendingNoteOns_;
     bool sweepAwaitsListener_ = false;
+    std::uint64_t droppedMessageCount_ = 0;
+    bool inDropBurst_ = false;
 };

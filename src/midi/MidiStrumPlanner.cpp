@@ -1,6 +1,7 @@
 #include "MidiStrumPlanner.h"
 
 #include "KeyIdentifier.h"
+#include "PerformanceThresholds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +10,6 @@
 #include <unordered_map>
 
 namespace {
-
-constexpr std::int64_t maxStepMilliseconds = 50;
 
 struct KeyStrum {
     std::vector<int> notes;
@@ -62,7 +61,7 @@ namespace MidiStrumPlanner {
 
 std::vector<PlannedMidiEvent> plan(const std::vector<NoteEvent>& events, std::int64_t strumMilliseconds)
 {
-    const std::int64_t strum = std::clamp(strumMilliseconds, -maxStepMilliseconds, maxStepMilliseconds);
+    const std::int64_t strum = std::clamp(strumMilliseconds, -StrumBounds::maximumStepMilliseconds, StrumBounds::maximumStepMilliseconds);
     KeyStrums keys = groupNoteOnsByKey(events);
     for (auto& entry : keys)
         findBassNote(entry.second);

@@ -28,7 +28,7 @@ namespace GlobalPlayHotkeyCoding {
 json encode(const GlobalPlayHotkeySettings& settings)
 {
     json record{
-        {"key", HotkeyKey::normalized(settings.key).toStdString()},
+        {"key", HotkeyKey::normalized(settings.key.toStdString())},
         {"modifiersRawValue", settings.modifiers.rawValue()},
     };
     if (settings.keyCode)
@@ -45,7 +45,7 @@ std::optional<GlobalPlayHotkeySettings> decode(const json& record)
     if (key == record.end() || !key->is_string() || modifiers == record.end() || !integer(*modifiers))
         return std::nullopt;
     GlobalPlayHotkeySettings settings;
-    settings.key = HotkeyKey::normalized(QString::fromStdString(key->get<std::string>()));
+    settings.key = QString::fromStdString(HotkeyKey::normalized(key->get<std::string>()));
     settings.modifiers = HotkeyModifiers(*integer(*modifiers));
     const auto keyCode = record.find("keyCode");
     if (keyCode != record.end() && !keyCode->is_null()) {

@@ -13,7 +13,7 @@
 // The hotkey that switches Global Play on and off.
 struct GlobalPlayHotkeySettings {
     // One lower-case character once normalised.
-    QString key = HotkeyKey::defaultKey;
+    QString key = QString::fromUtf8(HotkeyKey::defaultKey);
     // The hardware key code recorded with the hotkey, if any.
     std::optional<std::int64_t> keyCode;
     HotkeyModifiers modifiers;

@@ -37,6 +37,7 @@ TEST_P(CommandLineCases, AskForWhatTheUserTyped)
     for (const char* argument : commandLineCase.arguments)
         arguments.append(QString::fromUtf8(argument));
     qunsetenv("TAVRO_MIDI_BACKEND");
+    qunsetenv("QT_QUICK_BACKEND");
 
     CommandLine commandLine;
     ASSERT_EQ(commandLine.parse(arguments), commandLineCase.request.has_value()) << commandLine.errorText().toStdString();
@@ -60,10 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"jack", {"--midi-backend", "jack"}, CommandLineRequest{{}, "jack"}},
         CommandLineCase{"alsa_and_file", {"--midi-backend=alsa", "a.tvp"},
                         CommandLineRequest{u"/home/player/a.tvp"_s, "alsa"}},
+        CommandLineCase{"opengl", {"--renderer", "opengl"}, CommandLineRequest{{}, {}, QSGRendererInterface::OpenGL}},
+        CommandLineCase{"software", {"--renderer=software"}, CommandLineRequest{}},
         CommandLineCase{"help", {"--help"}, CommandLineRequest{}, true},
         CommandLineCase{"short_version", {"-v"}, CommandLineRequest{}, false, true},
         CommandLineCase{"unknown_backend", {"--midi-backend", "oss"}, std::nullopt},
         CommandLineCase{"backend_without_value", {"--midi-backend"}, std::nullopt},
+        CommandLineCase{"unknown_renderer", {"--renderer", "vulkan"}, std::nullopt},
         CommandLineCase{"unknown_option", {"--loud"}, std::nullopt},
         CommandLineCase{"two_files", {"a.tvp", "b.tvp"}, std::nullopt}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
@@ -78,6 +82,19 @@ TEST(CommandLine, MidiBackendOptionOverridesTheEnvironment)
     ASSERT_TRUE(commandLine.parse({u"tavro"_s, u"--midi-backend=jack"_s}));
     EXPECT_EQ(commandLine.request(home).midiBackend, "jack");
     qunsetenv("TAVRO_MIDI_BACKEND");
+}
+
+// Qt's own variable wins over the default and the option alike, as Qt lets it
+// win over what a program asks for.
+TEST(CommandLine, QtsRendererVariableWins)
+{
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    CommandLine commandLine;
+    for (const QStringList& arguments : {QStringList{u"tavro"_s}, QStringList{u"tavro"_s, u"--renderer=software"_s}}) {
+        ASSERT_TRUE(commandLine.parse(arguments));
+        EXPECT_EQ(commandLine.request(home).graphicsApi, std::nullopt) << arguments.join(u' ').toStdString();
+    }
+    qunsetenv("QT_QUICK_BACKEND");
 }
 
 } // namespace

@@ -14,6 +14,17 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// Panels that answer as soon as they are shown, as a user who picks at once.
+PresetFilePanels answeringAtOnce(std::function<std::optional<QString>(const PresetFilePanel&)> choose,
+                                 std::function<void()> beep)
+{
+    return {[choose = std::move(choose)](const PresetFilePanel& panel, const PresetFilePanels::Answer& answer) {
+                answer(choose(panel));
+            },
+            std::move(beep)};
+}
+
 using KeySet = PerformanceController::KeySet;
 
 class Controller : public ControllerFixture {
@@ -271,12 +282,13 @@ TEST_F(Controller, SavingAPresetFileReplacesTheSameNameOnly)
     const QString folder = folders().home();
     QString chosen;
     int beeps = 0;
-    controller().setPresetFilePanels({[&](const PresetFilePanel& panel) {
-                                          EXPECT_EQ(panel.title, "Save TAVRO Preset");
-                                          EXPECT_EQ(panel.nameFilter, "TAVRO Preset (*.tvp)");
-                                          return std::optional(chosen);
-                                      },
-                                      [&] { ++beeps; }});
+    controller().setPresetFilePanels(answeringAtOnce(
+        [&](const PresetFilePanel& panel) {
+            EXPECT_EQ(panel.title, "Save TAVRO Preset");
+            EXPECT_EQ(panel.nameFilter, "TAVRO Preset (*.tvp)");
+            return std::optional(chosen);
+        },
+        [&] { ++beeps; }));
     EXPECT_EQ(controller().currentPresetNameForSaving(), "Preset 1");
 
     chosen = folder + "/Mine.tvp";
@@ -311,7 +323,8 @@ TEST_F(Controller, SavingOverAPresetFileThatCannotBeWrittenWholeBeepsAndKeepsIt)
 {
     const QString path = folders().home() + "/Mine.tvp";
     int beeps = 0;
-    controller().setPresetFilePanels({[&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }});
+    controller().setPresetFilePanels(
+        answeringAtOnce([&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }));
     controller().savePresetToFile();
     const QByteArray saved = TemporaryUserFolders::readFile(path);
     const auto presets = controller().presetList();
@@ -339,12 +352,13 @@ TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)
     TAVROPreset shared{"F1", "Shared", TAVROPreset::defaultPreset().state, true};
     shared.state.rootSemitone = 7;
     ASSERT_FALSE(PresetStore::write(shared, path));
-    controller().setPresetFilePanels({[&](const PresetFilePanel& panel) {
-                                          EXPECT_EQ(panel.kind, PresetFilePanel::Kind::open);
-                                          EXPECT_EQ(panel.title, "Load TAVRO Preset");
-                                          return std::optional(path);
-                                      },
-                                      {}});
+    controller().setPresetFilePanels(answeringAtOnce(
+        [&](const PresetFilePanel& panel) {
+            EXPECT_EQ(panel.kind, PresetFilePanel::Kind::open);
+            EXPECT_EQ(panel.title, "Load TAVRO Preset");
+            return std::optional(path);
+        },
+        {}));
     controller().openPresetFromFile();
     ASSERT_EQ(controller().presetList().size(), 2u);
     EXPECT_FALSE(controller().presetList()[1].isBuiltIn);
@@ -356,7 +370,8 @@ TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("{ not json");
     broken.close();
-    controller().setPresetFilePanels({[&](const PresetFilePanel&) { return std::optional(broken.fileName()); }, {}});
+    controller().setPresetFilePanels(
+        answeringAtOnce([&](const PresetFilePanel&) { return std::optional(broken.fileName()); }, {}));
     controller().openPresetFromFile();
     EXPECT_EQ(controller().presetList().size(), 2u);
     EXPECT_EQ(controller().state().rootSemitone, 7);
@@ -374,7 +389,7 @@ TEST_F(Controller, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
     for (const QString& path : {notJson, notAPreset, missing, folders().home(), QStringLiteral("/dev/zero")}) {
         int beeps = 0;
         controller().setPresetFilePanels(
-            {[&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }});
+            answeringAtOnce([&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }));
         const LogRecorder log;
         controller().openPresetFromFile();
         EXPECT_EQ(beeps, 1) << path.toStdString();
@@ -387,14 +402,34 @@ TEST_F(Controller, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
     }
 }
 
+// The window's panels answer after the call has returned: the file loads
+// only then.
+TEST_F(Controller, APresetFileLoadsOnceThePanelAnswers)
+{
+    const QString path = folders().home() + "/Later.tvp";
+    TAVROPreset later{"L1", "Later", TAVROPreset::defaultPreset().state, false};
+    later.state.rootSemitone = 5;
+    ASSERT_FALSE(PresetStore::write(later, path));
+    PresetFilePanels::Answer answer;
+    controller().setPresetFilePanels(
+        {[&](const PresetFilePanel&, PresetFilePanels::Answer shown) { answer = std::move(shown); }, {}});
+    controller().openPresetFromFile();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(controller().presetList().size(), 1u);
+    answer(path);
+    EXPECT_EQ(controller().selectedPresetID(), "L1");
+    EXPECT_EQ(controller().state().rootSemitone, 5);
+}
+
 TEST_F(Controller, TheSavePanelOffersThePresetNameAsOneFileName)
 {
     std::string offered;
-    controller().setPresetFilePanels({[&](const PresetFilePanel& panel) {
-                                          offered = panel.suggestedFileName.toStdString();
-                                          return std::optional<QString>();
-                                      },
-                                      {}});
+    controller().setPresetFilePanels(answeringAtOnce(
+        [&](const PresetFilePanel& panel) {
+            offered = panel.suggestedFileName.toStdString();
+            return std::optional<QString>();
+        },
+        {}));
     // A name with nothing left in it is offered as a new preset would be.
     const std::vector<std::pair<std::string, std::string>> table{
         {"Mine", "Mine.tvp"}, {"../../../evil", "evil.tvp"}, {"/..", "Preset 4.tvp"}};

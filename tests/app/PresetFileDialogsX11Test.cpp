@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -47,25 +46,24 @@ protected:
     static QString folder() { return PresetStore::defaultPresetDirectory(); }
     static QStringList filesInFolder() { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
 
-    // Runs the controller's action and, from within its modal wait, answers
-    // the file dialog that it shows. False when no dialog showed, or when
-    // `answer` could not answer it and it was closed unanswered.
+    // Runs the controller's action, answers the file dialog that it shows
+    // and waits until the dialog has closed, which is when the controller
+    // goes on. False when no dialog showed, or when `answer` could not answer
+    // it and it was closed unanswered.
     bool answerFileDialog(void (PerformanceController::*action)(), const std::function<bool(const QuickDialog&)>& answer)
     {
-        bool answered = false;
-        QTimer whileShown;
-        whileShown.setSingleShot(true);
-        QObject::connect(&whileShown, &QTimer::timeout, [&] {
-            const auto dialogs = QuickDialog::openOver(window(), "QQuickFileDialogImpl");
-            if (dialogs.size() != 1)
-                return;
-            answered = answer(dialogs.front());
-            if (!answered)
-                dialogs.front().reject();
-        });
-        whileShown.start(0);
         (shell().controller().*action)();
-        return answered;
+        std::vector<QuickDialog> dialogs;
+        if (!QTest::qWaitFor([&] {
+                dialogs = QuickDialog::openOver(window(), "QQuickFileDialogImpl");
+                return dialogs.size() == 1;
+            }))
+            return false;
+        const bool answered = answer(dialogs.front());
+        if (!answered)
+            dialogs.front().reject();
+        return QTest::qWaitFor([this] { return QuickDialog::openOver(window(), "QQuickFileDialogImpl").empty(); })
+               && answered;
     }
 
     // The entries of the dialog's list once they show `names`, or as they
@@ -290,7 +288,14 @@ TEST(UnshownPresetDialog, ChoosesNothingInsteadOfWaiting)
     PresetFileDialogs dialogs(engine, plainWindow);
     const PresetFilePanel panel{PresetFilePanel::Kind::open, u"Load TAVRO Preset"_s, u"Load"_s, QDir::tempPath(),
                                 PresetStore::fileType().nameFilter, {}};
-    EXPECT_EQ(dialogs.choosePath(panel), std::nullopt);
+    bool answered = false;
+    std::optional<QString> chosen = u"unanswered"_s;
+    dialogs.choosePath(panel, [&](const std::optional<QString>& path) {
+        answered = true;
+        chosen = path;
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "PreferenceKeys.h"
 #include "ServerWindowGeometry.h"
 #include "SystemKeyboardHook.h"
-#include "X11Desktop.h"
+#include "x11/X11Desktop.h"
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
 

@@ -122,7 +122,7 @@ TEST_P(ExtremeIntegers, DecodeAndPlay)
             engine.activeChordNotes(state);
             for (const char* key : {"y", "a", "q", "1", "\u00b4"})
                 engine.keyUp(key, state);
-            engine.panic(state.midiChannel);
+            engine.panic();
         }
     }
 }

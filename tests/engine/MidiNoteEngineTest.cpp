@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
 namespace {
 
 const std::string nul(1, '\0');
@@ -53,7 +56,7 @@ TEST_P(EventSequences, YieldExactEvents)
         const auto& step = GetParam().steps[i];
         const Events events = step.action == '+'   ? engine.keyDown(step.key, state)
                               : step.action == '-' ? engine.keyUp(step.key, state)
-                                                   : engine.panic(state.midiChannel);
+                                                   : engine.panic();
         EXPECT_EQ(events, step.expected) << "step " << i << " " << step.action << step.key;
     }
 }
@@ -160,8 +163,64 @@ TEST(MidiNoteEngine, ChannelAndVelocityAreBoundedPerEvent)
     state.velocity = 500;
     MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTY());
     EXPECT_EQ(engine.keyDown("a", state), (Events{{EventType::noteOn, 60, 127, 16, "a"}}));
-    EXPECT_EQ(engine.panic(0), (Events{{EventType::noteOff, 60, 0, 1, "a"}}));
+    EXPECT_EQ(engine.panic(), (Events{{EventType::noteOff, 60, 0, 16, "a"}}));
+    state.midiChannel = 0;
+    EXPECT_EQ(engine.keyDown("a", state), (Events{{EventType::noteOn, 60, 127, 1, "a"}}));
 }
+
+// The channel changes while notes sound and nobody releases them first: each
+// way of ending a note still sends its note-off on the channel of its note-on.
+struct ChannelChange {
+    std::string name;
+    void (*configure)(ClavioState&);
+    std::string key;
+    Events (*release)(MidiNoteEngine&, const ClavioState&);
+};
+
+void PrintTo(const ChannelChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+class NoteOffsAfterChannelChange : public testing::TestWithParam<ChannelChange> {};
+
+TEST_P(NoteOffsAfterChannelChange, UseTheChannelOfTheirNoteOn)
+{
+    auto state = baseSettings();
+    state.bassNoteEnabled = true;
+    GetParam().configure(state);
+    state.midiChannel = 3;
+    MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTY());
+    engine.keyDown(GetParam().key, state);
+    state.midiChannel = 9;
+    const Events events = GetParam().release(engine, state);
+    const auto isNoteOff = [](const NoteEvent& e) { return e.type == EventType::noteOff; };
+    ASSERT_TRUE(std::any_of(events.begin(), events.end(), isNoteOff));
+    for (const auto& event : events)
+        EXPECT_EQ(event.channel, event.type == EventType::noteOff ? 3 : 9) << event.note;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoteOffsAfterChannelChange,
+    testing::Values(
+        ChannelChange{"Release", [](ClavioState&) {}, "a",
+                      [](MidiNoteEngine& e, const ClavioState& s) { return e.keyUp("a", s); }},
+        ChannelChange{"MelodyRelease", [](ClavioState& s) { s.splitModeEnabled = true; }, "q",
+                      [](MidiNoteEngine& e, const ClavioState& s) { return e.keyUp("q", s); }},
+        ChannelChange{"HoldSecondPress", [](ClavioState& s) { s.holdMode = true; }, "a",
+                      [](MidiNoteEngine& e, const ClavioState& s) { return e.keyDown("a", s); }},
+        ChannelChange{"SmartHoldNextChord", [](ClavioState& s) { s.smartHoldMode = true; }, "a",
+                      [](MidiNoteEngine& e, const ClavioState& s) {
+                          e.keyUp("a", s);
+                          return e.keyDown("s", s);
+                      }},
+        ChannelChange{"SmartHoldRepress", [](ClavioState& s) { s.smartHoldMode = true; }, "a",
+                      [](MidiNoteEngine& e, const ClavioState& s) { return e.keyDown("a", s); }},
+        ChannelChange{"BassMovesWithTheNextChord", [](ClavioState&) {}, "d",
+                      [](MidiNoteEngine& e, const ClavioState& s) { return e.keyDown("a", s); }},
+        ChannelChange{"Panic", [](ClavioState&) {}, "a",
+                      [](MidiNoteEngine& e, const ClavioState&) { return e.panic(); }}),
+    [](const testing::TestParamInfo<ChannelChange>& info) { return info.param.name; });
 
 TEST(MidiNoteEngine, EachNoteOnDrawsItsOwnVelocity)
 {
@@ -188,7 +247,7 @@ TEST(MidiNoteEngine, ActiveChordNotesLeaveOutMelodyAndBass)
     engine.keyDown("a", state);
     engine.keyDown("q", state);
     EXPECT_EQ(engine.activeChordNotes(state), (std::vector<int>{60, 62, 64, 65, 67, 69}));
-    engine.panic(1);
+    engine.panic();
     EXPECT_TRUE(engine.activeChordNotes(state).empty());
     EXPECT_TRUE(engine.activeNotesByKey().empty());
     EXPECT_FALSE(engine.currentBassNote());

@@ -32,12 +32,20 @@ void FakeMidiBackend::setOutputDestination(quint32 id)
     outputDestination_ = id;
 }
 
-void FakeMidiBackend::sendFromOutputPort(Message message)
+bool FakeMidiBackend::sendFromOutputPort(Message message)
 {
-    log_->push_back({Route::outputPort, outputDestination_, {message.begin(), message.end()}});
+    return record(Route::outputPort, outputDestination_, message);
 }
 
-void FakeMidiBackend::sendFromVirtualSource(Message message)
+bool FakeMidiBackend::sendFromVirtualSource(Message message)
 {
-    log_->push_back({Route::virtualSource, 0, {message.begin(), message.end()}});
+    return record(Route::virtualSource, 0, message);
+}
+
+bool FakeMidiBackend::record(Route route, quint32 destination, Message message)
+{
+    if (script_.refusesSends)
+        return false;
+    log_->push_back({route, destination, {message.begin(), message.end()}});
+    return true;
 }

@@ -28,6 +28,8 @@ public:
         std::optional<MidiError> outputPortError;
         std::optional<MidiError> virtualSourceError;
         MidiDestinations destinations;
+        // Every send is dropped, as by a full queue, until cleared.
+        bool refusesSends = false;
     };
 
     FakeMidiBackend(Script script, std::shared_ptr<Log> log);
@@ -40,10 +42,14 @@ public:
     MidiDestinations destinations() override;
     void setOutputDestination(quint32 id) override;
 
-    void sendFromOutputPort(Message message) override;
-    void sendFromVirtualSource(Message message) override;
+    bool sendFromOutputPort(Message message) override;
+    bool sendFromVirtualSource(Message message) override;
+
+    void setRefusesSends(bool refuses) { script_.refusesSends = refuses; }
 
 private:
+    bool record(Route route, quint32 destination, Message message);
+
     Script script_;
     std::shared_ptr<Log> log_;
     quint32 outputDestination_ = 0;

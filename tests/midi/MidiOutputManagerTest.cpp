@@ -1,5 +1,6 @@
 #include "FakeMidiBackend.h"
 #include "KeyIdentifier.h"
+#include "LogRecorder.h"
 #include "ManualScheduler.h"
 #include "MidiOutputManager.h"
 
@@ -61,8 +62,9 @@ protected:
                 break;
             }
         }
-        manager = std::make_unique<MidiOutputManager>(std::make_unique<FakeMidiBackend>(std::move(script), log),
-                                                      scheduler);
+        auto fake = std::make_unique<FakeMidiBackend>(std::move(script), log);
+        backend = fake.get();
+        manager = std::make_unique<MidiOutputManager>(std::move(fake), scheduler);
     }
 
     std::vector<Bytes> sentBytes() const
@@ -76,6 +78,7 @@ protected:
     ManualScheduler scheduler;
     std::shared_ptr<FakeMidiBackend::Log> log = std::make_shared<FakeMidiBackend::Log>();
     std::unique_ptr<MidiOutputManager> manager;
+    FakeMidiBackend* backend = nullptr;
 };
 
 struct SetupCase {
@@ -276,6 +279,20 @@ TEST_F(ManagerTest, SweepCancelsEveryWaitingNoteOnAndSilencesAllChannels)
     EXPECT_EQ(*log, expected);
     EXPECT_TRUE(manager->pendingNoteOns().empty());
     EXPECT_EQ(manager->statusText(), "Panic gesendet");
+}
+
+TEST_F(ManagerTest, DropsAreCountedAndEachBurstLoggedOnce)
+{
+    const LogRecorder recorder;
+    start();
+    for (const bool refuses : {true, false, true}) {
+        backend->setRefusesSends(refuses);
+        manager->send({on(60), off(60)}, 0);
+    }
+    EXPECT_EQ(manager->droppedMessageCount(), 4u);
+    const QStringList warnings = recorder.warnings("tavro.midi");
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[1].contains("3 dropped so far")) << warnings[1].toStdString();
 }
 
 TEST_F(ManagerTest, NoteOnWakingAfterTheManagerIsGoneSendsNothing)

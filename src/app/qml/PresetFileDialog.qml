@@ -8,8 +8,8 @@ FileDialog {
     property bool isSaving: false
     // The file the save dialog offers.
     property url suggestedFile
-
-    signal finished()
+    // Told when the dialog closes, answered or not (PresetFileDialogs).
+    property QtObject owner
 
     fileMode: isSaving ? FileDialog.SaveFile : FileDialog.OpenFile
     modality: Qt.WindowModal
@@ -21,6 +21,6 @@ FileDialog {
         if (isSaving)
             selectedFile = suggestedFile
     }
-    onAccepted: finished()
-    onRejected: finished()
+    onAccepted: owner.finish(dialog)
+    onRejected: owner.finish(dialog)
 }

@@ -267,34 +267,33 @@ void AlsaMidiBackend::setOutputDestination(quint32 id)
     outputDestination_ = id;
 }
 
-void AlsaMidiBackend::sendFromOutputPort(Message message)
+bool AlsaMidiBackend::sendFromOutputPort(Message message)
 {
     const auto address = addresses_.find(outputDestination_);
-    if (address != addresses_.end())
-        deliver(outputPort_, &address->second, message);
+    return address == addresses_.end() || deliver(outputPort_, &address->second, message);
 }
 
-void AlsaMidiBackend::sendFromVirtualSource(Message message)
+bool AlsaMidiBackend::sendFromVirtualSource(Message message)
 {
-    deliver(virtualPort_, nullptr, message);
+    return deliver(virtualPort_, nullptr, message);
 }
 
 // `destination` null: to every subscriber of the port.
-void AlsaMidiBackend::deliver(int port, const snd_seq_addr_t* destination, Message message)
+bool AlsaMidiBackend::deliver(int port, const snd_seq_addr_t* destination, Message message)
 {
     if (sequencer_ == nullptr || port < 0)
-        return;
+        return false;
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);
     snd_midi_event_reset_encode(encoder_);
     const long used = snd_midi_event_encode(encoder_, message.data(), static_cast<long>(message.size()), &event);
     if (used <= 0 || event.type == SND_SEQ_EVENT_NONE)
-        return;
+        return false;
     snd_seq_ev_set_source(&event, port);
     if (destination != nullptr)
         snd_seq_ev_set_dest(&event, destination->client, destination->port);
     else
         snd_seq_ev_set_subs(&event);
     snd_seq_ev_set_direct(&event);
-    snd_seq_event_output_direct(sequencer_, &event);
+    return snd_seq_event_output_direct(sequencer_, &event) >= 0;
 }

@@ -40,13 +40,13 @@ public:
     void setOutputDestination(quint32 id) override;
     void keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed) override;
 
-    void sendFromOutputPort(Message message) override;
-    void sendFromVirtualSource(Message message) override;
+    bool sendFromOutputPort(Message message) override;
+    bool sendFromVirtualSource(Message message) override;
 
 private:
     std::optional<MidiError> listenToAnnouncements();
     void readAnnouncements();
-    void deliver(int port, const snd_seq_addr_t* destination, Message message);
+    bool deliver(int port, const snd_seq_addr_t* destination, Message message);
     // Calls `visit(fullName, address)` for each destination port of another client.
     void forEachDestination(const std::function<void(const std::string&, const snd_seq_addr_t&)>& visit);
     std::optional<snd_seq_addr_t> destinationNamed(const std::string& fullName);

@@ -45,18 +45,19 @@ bool JackMessageRing::isEmpty() const
     return jack_ringbuffer_read_space(ring_) == 0;
 }
 
-void JackMessageRing::push(Port port, std::span<const std::uint8_t> message)
+bool JackMessageRing::push(Port port, std::span<const std::uint8_t> message)
 {
     if (message.empty() || message.size() > maxMessageBytes)
-        return;
+        return false;
     std::array<char, sizeof(Header) + maxMessageBytes> record{};
     const Header header{static_cast<std::uint8_t>(port), static_cast<std::uint8_t>(message.size())};
     std::copy_n(reinterpret_cast<const char*>(&header), sizeof header, record.begin());
     std::copy(message.begin(), message.end(), record.begin() + sizeof header);
     const std::size_t length = sizeof header + message.size();
     if (jack_ringbuffer_write_space(ring_) < length)
-        return;
+        return false;
     jack_ringbuffer_write(ring_, record.data(), length);
+    return true;
 }
 
 void JackMessageRing::drainInto(const PortBuffers& buffers)

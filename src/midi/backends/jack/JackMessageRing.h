@@ -26,8 +26,9 @@ public:
     void clear();
     // Main thread: whether the process callback has taken every message.
     bool isEmpty() const;
-    // Main thread. A full ring drops the message rather than wait.
-    void push(Port port, std::span<const std::uint8_t> message);
+    // Main thread: whether the message is queued. A full ring drops it
+    // rather than wait, as it drops an empty or oversized one.
+    bool push(Port port, std::span<const std::uint8_t> message);
     // Process callback. Moves whole messages into the ports' MIDI buffers
     // at the start of the cycle; a null buffer swallows its messages. What
     // a full buffer cannot take waits for the next cycle.

@@ -336,14 +336,14 @@ void JackMidiBackend::keepVirtualSourceConnections()
         });
 }
 
-void JackMidiBackend::sendFromOutputPort(Message message)
+bool JackMidiBackend::sendFromOutputPort(Message message)
 {
-    ring_.push(JackMessageRing::Port::output, message);
+    return ring_.push(JackMessageRing::Port::output, message);
 }
 
-void JackMidiBackend::sendFromVirtualSource(Message message)
+bool JackMidiBackend::sendFromVirtualSource(Message message)
 {
-    ring_.push(JackMessageRing::Port::virtualSource, message);
+    return ring_.push(JackMessageRing::Port::virtualSource, message);
 }
 
 bool JackMidiBackend::virtualSourceIsHeard()

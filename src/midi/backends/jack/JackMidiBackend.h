@@ -49,8 +49,8 @@ public:
     void keepConnections(ConnectionMemory::Connections remembered, ConnectionsChanged changed) override;
     quint32 rememberedDestination() override;
 
-    void sendFromOutputPort(Message message) override;
-    void sendFromVirtualSource(Message message) override;
+    bool sendFromOutputPort(Message message) override;
+    bool sendFromVirtualSource(Message message) override;
     bool virtualSourceIsHeard() override;
 
 private:

@@ -83,14 +83,12 @@ bool NullMidiBackend::virtualSourceIsHeard()
     return found_ ? found_->virtualSourceIsHeard() : false;
 }
 
-void NullMidiBackend::sendFromOutputPort(Message message)
+bool NullMidiBackend::sendFromOutputPort(Message message)
 {
-    if (found_)
-        found_->sendFromOutputPort(message);
+    return found_ && found_->sendFromOutputPort(message);
 }
 
-void NullMidiBackend::sendFromVirtualSource(Message message)
+bool NullMidiBackend::sendFromVirtualSource(Message message)
 {
-    if (found_)
-        found_->sendFromVirtualSource(message);
+    return found_ && found_->sendFromVirtualSource(message);
 }

@@ -32,8 +32,8 @@ public:
     quint32 rememberedDestination() override;
     bool virtualSourceIsHeard() override;
 
-    void sendFromOutputPort(Message message) override;
-    void sendFromVirtualSource(Message message) override;
+    bool sendFromOutputPort(Message message) override;
+    bool sendFromVirtualSource(Message message) override;
 
 private:
     void adopt(std::unique_ptr<MidiBackend> found);

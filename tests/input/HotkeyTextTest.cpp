@@ -1,4 +1,4 @@
-#include "HotkeyModifiers.h"
+#include "HotkeyText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ class DisplayPrefix : public testing::TestWithParam<PrefixCase> { };
 
 TEST_P(DisplayPrefix, NamesEachModifierInTheFixedOrder)
 {
-    EXPECT_EQ(GetParam().modifiers.displayPrefix(), QString::fromUtf8(GetParam().prefix));
+    EXPECT_EQ(HotkeyText::modifiersPrefix(GetParam().modifiers), QString::fromUtf8(GetParam().prefix));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,7 +35,7 @@ class FromQtModifiers : public testing::TestWithParam<QtModifiersCase> { };
 
 TEST_P(FromQtModifiers, TakesTheFourModifiersOnly)
 {
-    EXPECT_EQ(HotkeyModifiers::fromQtModifiers(GetParam().qtModifiers), GetParam().modifiers);
+    EXPECT_EQ(HotkeyText::modifiersFromQt(GetParam().qtModifiers), GetParam().modifiers);
 }
 
 INSTANTIATE_TEST_SUITE_P(

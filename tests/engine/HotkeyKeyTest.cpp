@@ -13,14 +13,14 @@ class HotkeyKeyNormalized : public testing::TestWithParam<KeyCase> { };
 
 TEST_P(HotkeyKeyNormalized, KeepsTheLastCharacterLowerCased)
 {
-    EXPECT_EQ(HotkeyKey::normalized(QString::fromUtf8(GetParam().stored)), QString::fromUtf8(GetParam().normalized));
+    EXPECT_EQ(HotkeyKey::normalized(GetParam().stored), GetParam().normalized);
 }
 
 // A stored key is normalised again when it is read back, so a second pass
 // must give the same key.
 TEST_P(HotkeyKeyNormalized, IsItsOwnNormalForm)
 {
-    const QString once = HotkeyKey::normalized(QString::fromUtf8(GetParam().stored));
+    const std::string once = HotkeyKey::normalized(GetParam().stored);
     EXPECT_EQ(HotkeyKey::normalized(once), once);
 }
 

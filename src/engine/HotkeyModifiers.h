@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <Qt>
-
 #include <cstdint>
 
 // The modifier keys that must be held for the Global Play hotkey. The raw
 // values are stored in the preferences, so they never change; unknown bits
-// are kept as they are.
+// are kept as they are. Qt's flags and the display text are the input
+// library's (HotkeyText).
 class HotkeyModifiers {
 public:
     static const HotkeyModifiers command;
@@ -20,11 +18,6 @@ public:
         : rawValue_(rawValue)
     {
     }
-
-    // Takes Control, Alt, Shift and Meta (the Super key on Linux desktops,
-    // which stands for command) and ignores every other flag, such as the
-    // keypad and group switch flags.
-    static HotkeyModifiers fromQtModifiers(Qt::KeyboardModifiers modifiers);
 
     constexpr std::int64_t rawValue() const { return rawValue_; }
     constexpr bool contains(HotkeyModifiers members) const
@@ -43,10 +36,6 @@ public:
     {
         return HotkeyModifiers(rawValue_ | other.rawValue_);
     }
-
-    // "Ctrl+", "Alt+", "Shift+", "Super+" for the members present, always in
-    // that order ("⌃⌥⇧⌘" on macOS); empty for no modifiers.
-    QString displayPrefix() const;
 
     bool operator==(const HotkeyModifiers&) const = default;
 

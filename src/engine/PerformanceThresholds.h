@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+// Numbers that several layers must agree on: the strum planner and the strum
+// lights share one step bound, and the voicing, the chord mode and the shape
+// name beside the complexity slider share the complexity thresholds.
+
+namespace StrumBounds {
+
+// A strum step is at most this long in either direction.
+inline constexpr std::int64_t maximumStepMilliseconds = 50;
+
+} // namespace StrumBounds
+
+namespace ChordComplexity {
+
+// From here a key's chord gains a seventh, a ninth, an eleventh: the tone
+// count, the chord mode and the shape name all step at these values.
+inline constexpr std::int64_t seventh = 65;
+inline constexpr std::int64_t ninth = 80;
+inline constexpr std::int64_t eleventh = 94;
+
+// From here the voicing spreads into a tenth, the shape name says so too.
+inline constexpr std::int64_t tenth = 40;
+
+// The voicing leaves close position a little earlier and takes the upper
+// colours a little later than the shape name changes: the name rounds to the
+// chord a player hears, the voicing to what sounds smooth between them.
+inline constexpr std::int64_t invertedVoicing = 20;
+inline constexpr std::int64_t invertedName = 25;
+inline constexpr std::int64_t upperColorVoicing = 82;
+
+// The slider's range; stored values outside it act as its ends.
+inline constexpr std::int64_t lowest = 0;
+inline constexpr std::int64_t highest = 100;
+
+} // namespace ChordComplexity
