@@ -87,6 +87,19 @@ protected:
         return names;
     }
 
+    // Loads the first of the files the Load dialog lists, once it lists
+    // exactly these; false when it never did.
+    bool loadFirstListed(const QStringList& presetFiles)
+    {
+        return answerFileDialog(&PerformanceController::openPresetFromFile, [&](const QuickDialog& dialog) {
+            const auto entries = listing(dialog, presetFiles);
+            if (namesOf(entries) != presetFiles)
+                return false;
+            dialog.click(*entries.first());
+            return dialog.clickButton(u"Load");
+        });
+    }
+
     TAVROPreset mine{"M1", "Mine", TAVROPreset::defaultPreset().state, false};
 };
 
@@ -171,15 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PresetDialogs, OpeningLoadsTheChosenFile)
 {
-    const bool answered = answerFileDialog(&PerformanceController::openPresetFromFile, [](const QuickDialog& dialog) {
-        const QStringList presetFiles{u"Mine.tvp"_s};
-        const auto entries = listing(dialog, presetFiles);
-        if (namesOf(entries) != presetFiles)
-            return false;
-        dialog.click(*entries.first());
-        return dialog.clickButton(u"Load");
-    });
-    ASSERT_TRUE(answered);
+    ASSERT_TRUE(loadFirstListed({u"Mine.tvp"_s}));
     EXPECT_EQ(shell().controller().selectedPresetID(), u"M1"_s);
     EXPECT_EQ(shell().controller().state(), mine.state);
 }
@@ -257,15 +262,7 @@ TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
     const QString selectedBefore = shell().controller().selectedPresetID();
     XBellListener bell;
 
-    const bool answered = answerFileDialog(&PerformanceController::openPresetFromFile, [](const QuickDialog& dialog) {
-        const QStringList presetFiles{u"Hostile.tvp"_s, u"Mine.tvp"_s};
-        const auto entries = listing(dialog, presetFiles);
-        if (namesOf(entries) != presetFiles)
-            return false;
-        dialog.click(*entries.first());
-        return dialog.clickButton(u"Load");
-    });
-    ASSERT_TRUE(answered);
+    ASSERT_TRUE(loadFirstListed({u"Hostile.tvp"_s, u"Mine.tvp"_s}));
     EXPECT_FALSE(pipe.readerWaited()) << "the load waited for a writer";
     EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsHeard() == 1; })) << bell.bellsHeard() << " bells";
     EXPECT_EQ(shell().controller().presetList(), presetsBefore);
