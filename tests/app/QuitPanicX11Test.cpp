@@ -117,7 +117,7 @@ TEST_P(QuitPath, ReleasesTheSoundingChordAndSilencesEveryChannel)
     // for its last messages to leave. PipeWire goes on without it instead,
     // and the stalled peer would miss whatever those cycles carried.
     if (!PipeWireLatencyRequest::jackLayerIsPipeWire())
-        peer_.stallNextCycle(graphStall);
+        peer_.holdNextCycle(graphStall);
 
     GetParam().quit(tavro_, window_, keyboard_);
     ASSERT_TRUE(tavro_.waitForFinished(patienceMilliseconds));

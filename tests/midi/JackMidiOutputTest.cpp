@@ -60,11 +60,13 @@ void JackMidiOutputTest::switchLetsWhatWasSentLeaveThroughTheOldRoute()
     QVERIFY(peer_->addInput("other"));
     QTRY_VERIFY_WITH_TIMEOUT(destinationId(peer_->fullName("other")) != 0, 5000);
     selectPeerPort("dest");
-    QVERIFY(jackPeer().holdNextCycle(50ms, arrival));
+    jackPeer().holdNextCycle(50ms);
+    QVERIFY(jackPeer().waitUntilHolding(arrival));
     manager_->send({off(60)}, 0);
     selectPeerPort("other");
     manager_->send({off(62)}, 0);
-    QVERIFY(jackPeer().holdNextCycle(50ms, arrival));
+    jackPeer().holdNextCycle(50ms);
+    QVERIFY(jackPeer().waitUntilHolding(arrival));
     manager_->send({off(64)}, 0);
     manager_->setSelectedDestinationID(0);
     manager_->send({off(65)}, 0);

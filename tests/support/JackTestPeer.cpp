@@ -128,11 +128,6 @@ bool JackTestPeer::waitForConnection(const std::string& port, std::chrono::milli
            waitForCycles(2, timeout);
 }
 
-void JackTestPeer::stallNextCycle(std::chrono::milliseconds stall)
-{
-    stallMilliseconds_ = stall.count();
-}
-
 bool JackTestPeer::waitForMessages(std::size_t count, std::chrono::milliseconds timeout)
 {
     return waitUntil([&] { return messages().size() >= count; }, timeout);
@@ -143,9 +138,13 @@ bool JackTestPeer::waitForQuiet(std::chrono::milliseconds timeout)
     return waitForCycles(2, timeout);
 }
 
-bool JackTestPeer::holdNextCycle(std::chrono::milliseconds duration, std::chrono::milliseconds timeout)
+void JackTestPeer::holdNextCycle(std::chrono::milliseconds duration)
 {
     holdMicroseconds_ = std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
+}
+
+bool JackTestPeer::waitUntilHolding(std::chrono::milliseconds timeout)
+{
     return waitUntil([&] { return holding_.load(); }, timeout);
 }
 
@@ -205,7 +204,5 @@ int JackTestPeer::process(jack_nframes_t frames, void* self)
         }
     }
     ++peer.cycles_;
-    if (const std::int64_t stall = peer.stallMilliseconds_.exchange(0); stall > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(stall));
     return 0;
 }

@@ -44,18 +44,17 @@ public:
     // use: JACK makes a new connection audible a few cycles after it is made.
     bool waitForConnection(const std::string& port, std::chrono::milliseconds timeout) override;
 
-    // The peer's next process cycle takes this long, as a DAW's does when
-    // it loads a large plug-in; a synchronous server waits for it, so the
-    // whole graph stalls as long.
-    void stallNextCycle(std::chrono::milliseconds stall);
 
     bool waitForMessages(std::size_t count, std::chrono::milliseconds timeout) override;
     // Until two more process cycles have run.
     bool waitForQuiet(std::chrono::milliseconds timeout) override;
     // Holds up the next process cycle for `duration`, as a client that is
-    // slow to answer does, so that what others send meanwhile waits for the
-    // cycle after; returns once the hold has begun.
-    bool holdNextCycle(std::chrono::milliseconds duration, std::chrono::milliseconds timeout);
+    // slow to answer does (a DAW loading a large plug-in), so that what
+    // others send meanwhile waits for the cycle after; a synchronous server
+    // waits for it, so the whole graph stalls as long.
+    void holdNextCycle(std::chrono::milliseconds duration);
+    // Until the hold has begun.
+    bool waitUntilHolding(std::chrono::milliseconds timeout);
 
 private:
     // Fixed-size, so the process callback copies without allocating; TAVRO
@@ -81,5 +80,4 @@ private:
     std::atomic<std::uint64_t> cycles_{0};
     std::atomic<std::int64_t> holdMicroseconds_{0};
     std::atomic<bool> holding_{false};
-    std::atomic<std::int64_t> stallMilliseconds_{0};
 };
