@@ -68,7 +68,7 @@ bool ApplicationShell::launch()
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!window_)
         return false;
-    connect(window_, SIGNAL(quitRequested()), qGuiApp, SLOT(quit()));
+    connect(&models_->requests(), &WindowRequests::quitRequested, qGuiApp, &QGuiApplication::quit);
 
     dialogs_ = std::make_unique<PresetFileDialogs>(engine_, *window_);
     controller_->setPresetFilePanels(dialogs_->panels());
@@ -91,7 +91,8 @@ void ApplicationShell::startUpdateChecks()
     if constexpr (!TAVRO_SELF_UPDATE)
         return;
     updateCoordinator_ = std::make_unique<UpdateCoordinator>(engine_, *window_, updates_);
-    connect(window_, SIGNAL(checkForUpdatesRequested()), updateCoordinator_.get(), SLOT(checkManually()));
+    connect(&models_->requests(), &WindowRequests::checkForUpdatesRequested, updateCoordinator_.get(),
+            &UpdateCoordinator::checkManually);
     connect(updateCoordinator_.get(), &UpdateCoordinator::quitRequested, qGuiApp, &QGuiApplication::quit);
     updateCoordinator_->checkAutomatically();
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
 
@@ -91,8 +92,9 @@ void UpdateCoordinator::showAlert(const QString& title, const QString& message)
                             {{QStringLiteral("title"), title},
                              {QStringLiteral("message"), message},
                              {QStringLiteral("parentWindow"), QVariant::fromValue(mainWindow_.data())}});
-    if (alert) {
-        alert->setParent(this);
-        connect(alert, SIGNAL(closed()), alert, SLOT(deleteLater()));
-    }
+    if (!alert)
+        return;
+    alert->setParent(this);
+    if (auto* item = qobject_cast<QQuickItem*>(alert))
+        connect(item, &QQuickItem::visibleChanged, item, &QObject::deleteLater);
 }

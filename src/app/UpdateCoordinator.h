@@ -27,7 +27,7 @@ public:
     ~UpdateCoordinator() override;
 
     void checkAutomatically();
-    Q_INVOKABLE void checkManually();
+    void checkManually();
 
     // The update window once an update was presented.
     QQuickWindow* window() const { return window_.get(); }

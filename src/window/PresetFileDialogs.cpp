@@ -133,7 +133,7 @@ void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanel
         {QStringLiteral("nameFilters"), QStringList{panel.nameFilter}},
         {QStringLiteral("suggestedFile"), suggested},
         {QStringLiteral("parentWindow"), QVariant::fromValue(parent_.data())},
-        {QStringLiteral("owner"), QVariant::fromValue<QObject*>(this)},
+        {QStringLiteral("owner"), QVariant::fromValue(this)},
     }));
     if (!dialog) {
         qWarning("The preset file dialog could not be made: %s", qPrintable(component.errorString()));

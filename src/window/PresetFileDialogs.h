@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@ class QWindow;
 // halfway through opening a preset.
 class PresetFileDialogs : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The preset file dialogs come from the application.")
 
 public:
     // Both must outlive the panels this hands out.

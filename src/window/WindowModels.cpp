@@ -20,5 +20,6 @@ QVariantMap WindowModels::windowProperties()
         {QStringLiteral("controller"), QVariant::fromValue(&controller_)},
         {QStringLiteral("tour"), QVariant::fromValue(&tour_)},
         {QStringLiteral("keyboardModel"), QVariant::fromValue(&keyboard_)},
+        {QStringLiteral("requests"), QVariant::fromValue(&requests_)},
     };
 }

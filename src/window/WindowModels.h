@@ -2,6 +2,7 @@
 
 #include "KeyboardGridModel.h"
 #include "QuickTour.h"
+#include "WindowRequests.h"
 
 #include <QVariantMap>
 
@@ -9,7 +10,8 @@ class PerformanceController;
 class PreferenceStore;
 
 // What the window shows beside the controller: the on-screen keyboard's
-// rows, kept in step with the settings, and the quick tour.
+// rows, kept in step with the settings, the quick tour, and the requests of
+// its menus.
 class WindowModels {
 public:
     // Both must outlive the models.
@@ -19,6 +21,7 @@ public:
 
     KeyboardGridModel& keyboard() { return keyboard_; }
     QuickTour& tour() { return tour_; }
+    WindowRequests& requests() { return requests_; }
     // The required properties of Main.qml.
     QVariantMap windowProperties();
 
@@ -26,4 +29,5 @@ private:
     PerformanceController& controller_;
     KeyboardGridModel keyboard_;
     QuickTour tour_;
+    WindowRequests requests_;
 };

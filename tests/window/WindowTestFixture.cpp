@@ -3,6 +3,7 @@
 #include "AppPreferences.h"
 #include "PreferenceKeys.h"
 #include "ServerWindowGeometry.h"
+#include "UpdateViewModel.h"
 #include "SystemKeyboardHook.h"
 #include "x11/X11Desktop.h"
 #include "backends/jack/JackMidiBackend.h"
@@ -131,4 +132,14 @@ QString WindowTestFixture::aspectRatio(QWindow* window) const
 {
     const auto ratio = window ? X11Desktop::aspectRatio(*window) : std::nullopt;
     return ratio ? QStringLiteral("%1:%2").arg(ratio->width()).arg(ratio->height()) : QString();
+}
+
+QObject* WindowTestFixture::updateModel(const QStringList& releaseNotes)
+{
+    AvailableUpdate update;
+    update.installedVersion = "1.2.0";
+    update.manifest.version = "1.2.1";
+    for (const auto& note : releaseNotes)
+        update.manifest.releaseNotes.push_back(note.toStdString());
+    return new UpdateViewModel(std::move(update), updates_, this);
 }

@@ -5,6 +5,7 @@
 #include "PerformanceController.h"
 #include "PreferenceStore.h"
 #include "TemporaryUserFolders.h"
+#include "UpdateService.h"
 #include "WindowModels.h"
 #include "XTestKeyboard.h"
 #include "XTestPointer.h"
@@ -62,6 +63,9 @@ public:
     Q_INVOKABLE bool isTourCompletedInPreferences() const;
     // As on a first start: the tour was never seen.
     Q_INVOKABLE void forgetTourSeen();
+    // The model of an update from 1.2.0 to 1.2.1 with these notes, as the
+    // update window gets it; it lives as long as the fixture.
+    Q_INVOKABLE QObject* updateModel(const QStringList& releaseNotes);
     // The aspect ratio the window asks the window manager for, "W:H".
     Q_INVOKABLE QString aspectRatio(QWindow* window) const;
 
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<PerformanceController> controller_;
     std::unique_ptr<WindowModels> models_;
     std::unique_ptr<JackTestPeer> peer_;
+    UpdateService updates_;
     XTestKeyboard keyboard_;
     XTestPointer pointer_;
     bool peerConnected_ = false;

@@ -7,17 +7,15 @@ import QtQuick.Window
 Window {
     id: window
 
-    required property var controller
-    required property var tour
-    required property var keyboardModel
+    required property PerformanceController controller
+    required property QuickTour tour
+    required property KeyboardGridModel keyboardModel
+    required property WindowRequests requests
 
     // Off in builds whose package manager updates TAVRO.
     property bool offersUpdates: false
     property bool hasAppeared: false
     readonly property real contentScale: WindowSizing.scaleFactor(width, height, content.preferredWindowHeight)
-
-    signal quitRequested()
-    signal checkForUpdatesRequested()
 
     title: "TAVRO"
     color: AppTheme.backgroundBottom
@@ -78,11 +76,10 @@ Window {
 
     AppMenuBar {
         objectName: "menuBar"
-        window: window
         width: parent.width
         offersUpdates: window.offersUpdates
-        onCheckForUpdatesRequested: window.checkForUpdatesRequested()
-        onQuitRequested: window.quitRequested()
+        onCheckForUpdatesRequested: window.requests.checkForUpdatesRequested()
+        onQuitRequested: window.requests.quitRequested()
         onCloseRequested: window.close()
         onMinimizeRequested: window.showMinimized()
     }

@@ -38,8 +38,7 @@ TestCase {
     }
 
     function test_applicationMenu(data) {
-        const bar = createTemporaryObject(barComponent, testCase, { window: testCase.Window.window,
-                                                                     offersUpdates: data.offersUpdates })
+        const bar = createTemporaryObject(barComponent, testCase, { offersUpdates: data.offersUpdates })
         verify(bar)
         const menu = bar.menuAt(0)
         compare(menu.title, "TAVRO")

@@ -17,22 +17,8 @@ TestCase {
         TAVROUpdateView {}
     }
 
-    // Stands in for the update's model: what the view shows of it.
-    Component {
-        id: modelComponent
-
-        QtObject {
-            property string installedVersion: "1.2.0"
-            property string offeredVersion: "1.2.1"
-            property var releaseNotes: []
-            property bool isInstalling: false
-            property string status: ""
-            function install() {}
-        }
-    }
-
     function createView(properties, notes) {
-        const model = createTemporaryObject(modelComponent, testCase, { releaseNotes: notes })
+        const model = fixture.updateModel(notes)
         const view = createTemporaryObject(viewComponent, testCase, Object.assign({ model: model }, properties))
         verify(view)
         waitForRendering(view)

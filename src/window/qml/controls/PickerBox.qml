@@ -8,6 +8,7 @@ import QtQuick.Controls.Basic
 ComboBox {
     id: box
 
+    // A number or a text, whichever the owner's entries carry.
     property var value
     // The open list is as wide as its longest entry; measured each time it
     // opens, since outputs and presets come and go.
@@ -83,6 +84,8 @@ ComboBox {
     delegate: ItemDelegate {
         id: entry
 
+        // The entry's roles, or for a JavaScript list the entry itself as
+        // modelData: their types differ from menu to menu.
         required property var model
         required property int index
 

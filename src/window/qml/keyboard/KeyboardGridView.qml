@@ -1,4 +1,5 @@
 import QtQuick
+import TAVRO
 
 // The keyboard that plays, from the number row down, lit as the controller
 // says. It keeps no state: pressing a cell reports the key.
@@ -6,9 +7,9 @@ Item {
     id: grid
 
     // A KeyboardGridModel.
-    required property var model
-    property var activeKeys: []
-    property var highlightedKeys: []
+    required property KeyboardGridModel model
+    property list<string> activeKeys
+    property list<string> highlightedKeys
 
     signal keyDown(string key)
     signal keyUp(string key)
@@ -27,6 +28,7 @@ Item {
             model: grid.model.rows
 
             Row {
+                // A row of the grid model: a JavaScript object of plain values.
                 required property var modelData
 
                 spacing: 8
@@ -40,6 +42,7 @@ Item {
                     model: modelData.keys
 
                     KeyCell {
+                        // One key of the row, a JavaScript object as well.
                         required property var modelData
 
                         objectName: "key-" + modelData.key

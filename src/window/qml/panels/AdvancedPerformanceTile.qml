@@ -5,8 +5,9 @@ import TAVRO
 PanelBackground {
     id: tile
 
-    required property var controller
+    required property PerformanceController controller
 
+    // Menu entries, here and below: JavaScript objects with a text and a value.
     readonly property var noteLimits: [{ text: "Off", value: 0 }]
         .concat(Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 })))
     readonly property var melodyOctaves: [-2, -1, 0, 1, 2]

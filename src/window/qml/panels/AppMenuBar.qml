@@ -6,8 +6,6 @@ import QtQuick.Controls.Basic
 MenuBar {
     id: bar
 
-    // The window whose text fields the Edit menu serves.
-    required property var window
     property bool offersUpdates: false
 
     signal checkForUpdatesRequested()
@@ -16,7 +14,8 @@ MenuBar {
     signal minimizeRequested()
 
     function editTarget() {
-        const item = window.activeFocusItem
+        // The Edit menu serves the text fields of the bar's own window.
+        const item = bar.Window.window.activeFocusItem
         return item && typeof item.selectAll === "function" ? item : null
     }
 

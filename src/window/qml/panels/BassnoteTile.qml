@@ -1,11 +1,13 @@
 import QtQuick
+import TAVRO
 
 // The bass note under each chord and its depth.
 PanelBackground {
     id: tile
 
-    required property var controller
+    required property PerformanceController controller
     readonly property bool isOn: controller.bassNoteEnabled
+    // Menu entries: JavaScript objects with a text and a value.
     readonly property var depths: [{ text: "-1", value: 1 }, { text: "-2", value: 2 }]
 
     width: 360

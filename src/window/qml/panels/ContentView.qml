@@ -6,9 +6,9 @@ import TAVRO
 Item {
     id: content
 
-    required property var controller
-    required property var tour
-    required property var keyboardModel
+    required property PerformanceController controller
+    required property QuickTour tour
+    required property KeyboardGridModel keyboardModel
 
     property bool isAdvancedVisible: false
     property bool isSettingsVisible: false

@@ -1,13 +1,14 @@
 import QtQuick
+import TAVRO
 
 // Mark, title, preset controls, the tour button, status pills and the stop
 // button.
 Item {
     id: header
 
-    required property var controller
-    required property var tour
-    readonly property bool isGlobalPlayOn: controller.globalPlayBinding === true
+    required property PerformanceController controller
+    required property QuickTour tour
+    readonly property bool isGlobalPlayOn: controller.globalPlayBinding
     readonly property string globalPillText: (isGlobalPlayOn ? "Global On (" : "Global Off (")
                                              + controller.displayedGlobalPlayHotkey + ")"
 

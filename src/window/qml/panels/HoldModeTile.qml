@@ -1,10 +1,11 @@
 import QtQuick
+import TAVRO
 
 // Hold and Smart Hold.
 PanelBackground {
     id: tile
 
-    required property var controller
+    required property PerformanceController controller
 
     width: 360
     height: 86

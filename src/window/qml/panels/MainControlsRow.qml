@@ -5,8 +5,9 @@ import TAVRO
 PanelBackground {
     id: panel
 
-    required property var controller
+    required property PerformanceController controller
 
+    // Menu entries: JavaScript objects with a text and a value.
     readonly property var roots: ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
         .map((name, index) => ({ text: name, value: index }))
     readonly property var scales: PerformanceChoices.scaleNames.map((name) => ({ text: name, value: name }))

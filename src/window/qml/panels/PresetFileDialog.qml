@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import TAVRO
 
 // The open or save dialog for one preset file.
 FileDialog {
@@ -9,7 +10,7 @@ FileDialog {
     // The file the save dialog offers.
     property url suggestedFile
     // Told when the dialog closes, answered or not (PresetFileDialogs).
-    property QtObject owner
+    required property PresetFileDialogs owner
 
     fileMode: isSaving ? FileDialog.SaveFile : FileDialog.OpenFile
     modality: Qt.WindowModal

@@ -8,7 +8,7 @@ Item {
     id: notice
 
     required property string text
-    required property var parentWindow
+    required property Window parentWindow
 
     signal dismissed()
 

@@ -6,9 +6,9 @@ import TAVRO
 PanelBackground {
     id: panel
 
-    required property var controller
+    required property PerformanceController controller
 
-    readonly property var midi: controller.midi
+    readonly property MidiOutputManager midi: controller.midi
     // A chosen destination whose port went away stays in the menu, marked,
     // so that the menu never claims the notes go elsewhere.
     readonly property var destinations: {
@@ -20,6 +20,7 @@ PanelBackground {
                            value: midi.selectedDestinationID })
         return entries
     }
+    // Menu entries: JavaScript objects with a text and a value.
     readonly property var channels: Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 }))
 
     width: 1236
@@ -91,7 +92,7 @@ PanelBackground {
             OnOffSwitch {
                 objectName: "globalPlaySwitch"
                 height: 34
-                isOn: panel.controller.globalPlayBinding === true
+                isOn: panel.controller.globalPlayBinding
                 onToggled: (isOn) => panel.controller.globalPlayBinding = isOn
             }
 

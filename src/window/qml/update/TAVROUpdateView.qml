@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import TAVRO
 
 // The update window's content: the installed and the offered version, the
 // release notes, progress and the two buttons. Return presses the download
@@ -8,7 +9,7 @@ import QtQuick.Layouts
 Rectangle {
     id: view
 
-    required property var model
+    required property UpdateViewModel model
     property url iconSource: "qrc:/qt/qml/TAVRO/icons/tavro-mark.svg"
 
     signal dismiss()

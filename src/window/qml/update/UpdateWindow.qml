@@ -7,7 +7,7 @@ import TAVRO
 Window {
     id: window
 
-    required property var model
+    required property UpdateViewModel model
     readonly property alias view: view
 
     title: "TAVRO Update"

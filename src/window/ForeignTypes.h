@@ -1,0 +1,48 @@
+#pragma once
+
+#include "GlobalKeyboardController.h"
+#include "MidiOutputManager.h"
+#include "PerformanceController.h"
+#include "PresetListModel.h"
+#include "UpdateViewModel.h"
+
+#include <QtQml/qqml.h>
+
+// The types of the libraries below the window, made known to QML under
+// their own names so that the window's properties can carry them typed.
+// QML never makes them: the application does and hands them in. The
+// libraries stay free of QML, so the registration lives here.
+struct PerformanceControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(PerformanceController)
+    QML_NAMED_ELEMENT(PerformanceController)
+    QML_UNCREATABLE("The performance controller comes from the application.")
+};
+
+struct MidiOutputManagerForeign {
+    Q_GADGET
+    QML_FOREIGN(MidiOutputManager)
+    QML_NAMED_ELEMENT(MidiOutputManager)
+    QML_UNCREATABLE("The MIDI output comes from the application.")
+};
+
+struct GlobalKeyboardControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(GlobalKeyboardController)
+    QML_NAMED_ELEMENT(GlobalKeyboardController)
+    QML_UNCREATABLE("Global Play comes from the application.")
+};
+
+struct PresetListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(PresetListModel)
+    QML_NAMED_ELEMENT(PresetListModel)
+    QML_UNCREATABLE("The preset list comes from the application.")
+};
+
+struct UpdateViewModelForeign {
+    Q_GADGET
+    QML_FOREIGN(UpdateViewModel)
+    QML_NAMED_ELEMENT(UpdateViewModel)
+    QML_UNCREATABLE("An update's model comes from the update check.")
+};
