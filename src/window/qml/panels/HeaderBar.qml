@@ -44,11 +44,11 @@ Item {
             width: 170
             height: 32
             implicitHeight: 32
-            model: header.controller.presets
+            model: header.controller.presetLibrary.presets
             textRole: "name"
             valueRole: "presetId"
-            value: header.controller.selectedPresetID
-            onPicked: (value) => header.controller.selectedPresetID = value
+            value: header.controller.presetLibrary.selectedPresetID
+            onPicked: (value) => header.controller.presetLibrary.selectedPresetID = value
         }
 
         LabeledIconButton {
@@ -56,7 +56,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "Load"
             iconName: "arrow-down-circle"
-            onClicked: header.controller.openPresetFromFile()
+            onClicked: header.controller.presetLibrary.openPresetFromFile()
         }
 
         LabeledIconButton {
@@ -64,7 +64,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "Save"
             iconName: "square-and-arrow-down"
-            onClicked: header.controller.savePresetToFile()
+            onClicked: header.controller.presetLibrary.savePresetToFile()
         }
 
         IconButton {
