@@ -71,7 +71,7 @@ bool ApplicationShell::launch()
     connect(&models_->requests(), &WindowRequests::quitRequested, qGuiApp, &QGuiApplication::quit);
 
     dialogs_ = std::make_unique<PresetFileDialogs>(engine_, *window_);
-    controller_->setPresetFilePanels(dialogs_->panels());
+    controller_->presetLibrary()->setPresetFilePanels(dialogs_->panels());
 
     placeWindow(*window_);
     if (AppPreferences::shouldMinimizeLaunchAtLoginWindow(preferences_)) {
@@ -121,7 +121,7 @@ void ApplicationShell::open(const CommandLineRequest& request)
 {
     if (!request.presetFile)
         return;
-    if (const auto error = controller_->loadPresetFile(*request.presetFile))
+    if (const auto error = controller_->presetLibrary()->loadPresetFile(*request.presetFile))
         qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
 }
 

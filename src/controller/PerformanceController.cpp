@@ -3,48 +3,56 @@
 #include "AppPreferences.h"
 #include "ChordDetector.h"
 #include "HotkeyText.h"
-#include "KeyIdentifier.h"
 #include "LoginItemController.h"
 #include "PerformanceThresholds.h"
-#include "PresetStore.h"
 #include "ScaleEngine.h"
-#include "StorageLog.h"
+#include "StartupValues.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPointer>
-#include <QUuid>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// The user hears that it failed; the log says why.
-void refusePresetFile(const PresetFilePanels& panels, const char* what, const QString& path,
-                      const PresetFileError& error)
+// What a changed field asks of the notes that sound: nothing, releasing
+// them, or releasing them and a new engine for the changed notes.
+enum class Reaction { none, release, rebuild };
+
+template <auto field>
+bool differs(const ClavioState& a, const ClavioState& b)
 {
-    qCWarning(lcStorage).noquote() << what << QDir::toNativeSeparators(path) << ":" << error.message;
-    if (panels.beep)
-        panels.beep();
+    return a.*field != b.*field;
 }
 
-QStringList toStringList(const PerformanceController::KeySet& keys)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(keys.size()));
-    for (const auto& key : keys)
-        list.append(QString::fromStdString(key));
-    return list;
-}
+struct FieldChange {
+    bool (*differs)(const ClavioState&, const ClavioState&);
+    void (PerformanceController::*changed)();
+    Reaction reaction;
+};
 
-PerformanceController::KeySet keysOf(const MidiNoteEngine::ActiveNotes& activeNotes)
-{
-    PerformanceController::KeySet keys;
-    for (const auto& entry : activeNotes)
-        keys.insert(entry.first);
-    return keys;
-}
+// Each field of the record, the signal its property notifies with, and what
+// its change asks of the notes.
+const std::array<FieldChange, 18> fieldChanges{{
+    {differs<&ClavioState::rootSemitone>, &PerformanceController::rootSemitoneChanged, Reaction::rebuild},
+    {differs<&ClavioState::scaleName>, &PerformanceController::scaleNameChanged, Reaction::rebuild},
+    {differs<&ClavioState::baseMidiC>, &PerformanceController::baseMidiCChanged, Reaction::none},
+    {differs<&ClavioState::globalOctaveOffset>, &PerformanceController::globalOctaveOffsetChanged, Reaction::rebuild},
+    {differs<&ClavioState::velocity>, &PerformanceController::velocityChanged, Reaction::none},
+    {differs<&ClavioState::humanizeVelocity>, &PerformanceController::humanizeVelocityChanged, Reaction::none},
+    {differs<&ClavioState::strumMilliseconds>, &PerformanceController::strumMillisecondsChanged, Reaction::none},
+    {differs<&ClavioState::voicingComplexity>, &PerformanceController::voicingComplexityChanged, Reaction::rebuild},
+    {differs<&ClavioState::maxChordNotes>, &PerformanceController::maxChordNotesChanged, Reaction::rebuild},
+    {differs<&ClavioState::midiChannel>, &PerformanceController::midiChannelChanged, Reaction::rebuild},
+    {differs<&ClavioState::chordMode>, &PerformanceController::chordModeChanged, Reaction::rebuild},
+    {differs<&ClavioState::holdMode>, &PerformanceController::holdModeChanged, Reaction::release},
+    {differs<&ClavioState::smartHoldMode>, &PerformanceController::smartHoldModeChanged, Reaction::release},
+    {differs<&ClavioState::bassNoteEnabled>, &PerformanceController::bassNoteEnabledChanged, Reaction::none},
+    {differs<&ClavioState::bassOctaveDown>, &PerformanceController::bassOctaveDownChanged, Reaction::none},
+    {differs<&ClavioState::splitModeEnabled>, &PerformanceController::splitModeEnabledChanged, Reaction::rebuild},
+    {differs<&ClavioState::melodyOctaveOffset>, &PerformanceController::melodyOctaveOffsetChanged, Reaction::rebuild},
+    {differs<&ClavioState::keyboardLayout>, &PerformanceController::keyboardLayoutChanged, Reaction::rebuild},
+}};
 
 bool loginItemIsEnabled()
 {
@@ -54,49 +62,6 @@ bool loginItemIsEnabled()
 using namespace std::chrono_literals;
 
 } // namespace
-
-// What the controller starts from, read once from the preferences.
-struct PerformanceController::StartupValues {
-    GlobalPlayHotkeySettings hotkey;
-    PresetLoadResult presets;
-    std::string selectedPresetID;
-    ClavioState state;
-
-    StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap)
-        : hotkey(AppPreferences::loadGlobalPlayHotkey(preferences))
-        , presets(PresetStore::load(preferences))
-        , selectedPresetID(AppPreferences::loadSelectedPresetID(preferences, presets.presets))
-        , state(initialPreset().state)
-    {
-        if (initialPreset().isBuiltIn)
-            state.keyboardLayout = startKeyboardLayout(preferences, keyboardMap).value_or(state.keyboardLayout);
-    }
-
-    const TAVROPreset& initialPreset() const
-    {
-        for (const auto& preset : presets.presets) {
-            if (preset.id == selectedPresetID)
-                return preset;
-        }
-        return TAVROPreset::defaultPreset();
-    }
-
-    // The built-in preset starts with the layout that fits the session's
-    // keyboard, chosen once, at the very first start, and kept from then on.
-    // Whoever started before keeps the layout they had.
-    static std::optional<KeyboardLayoutKind> startKeyboardLayout(PreferenceStore& preferences,
-                                                                 const SystemKeyboardMap* keyboardMap)
-    {
-        if (const auto stored = AppPreferences::loadStartKeyboardLayout(preferences))
-            return stored;
-        if (!preferences.isEmpty() || !keyboardMap)
-            return std::nullopt;
-        const auto chosen = keyboardMap->layoutKind();
-        if (chosen)
-            AppPreferences::saveStartKeyboardLayout(preferences, *chosen);
-        return chosen;
-    }
-};
 
 PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler,
                                              PreferenceStore& preferences,
@@ -117,18 +82,17 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , preferences_(preferences)
     , keyboardMap_(std::move(keyboardMap))
     , midi_(new MidiOutputManager(std::move(backend), scheduler, this))
-    , presetList_(new PresetListModel(this))
-    , selectedPresetID_(std::move(startup.selectedPresetID))
-    , presetsProblem_(startup.presets.problem.value_or(QString()))
+    , presetLibrary_(new PresetLibrary(preferences, std::move(startup.presets), std::move(startup.selectedPresetID),
+                                       this))
     , hotkey_(std::move(startup.hotkey))
     , launchAtLoginEnabled_(loginItemIsEnabled())
     , state_(std::move(startup.state))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
-    , singleNotes_(state_, layout())
+    , keyHighlights_(new KeyHighlights(scheduler, state_, this))
     , globalKeyboard_(new GlobalKeyboardController(std::move(keyboardHook), this))
     , keyCapture_(new KeyboardEventMonitor(this))
 {
-    presetList_->setPresets(std::move(startup.presets.presets));
+    connectPresetLibrary();
     preferences_.setProblemHandler([this](const QString& problem) { showPreferencesProblem(problem); });
     connectKeyCapture();
     // The notes go quiet where they sound; the keys stay free to play at
@@ -149,7 +113,6 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
 PerformanceController::~PerformanceController()
 {
     preferences_.setProblemHandler({});
-    cancelVisualHighlightTasks();
     scheduler_.cancel(secondGlobalKeyboardStart_);
 }
 
@@ -173,7 +136,7 @@ void PerformanceController::handleKeyDown(const QString& key)
 {
     const auto events = engine_->keyDown(key.toStdString(), state_);
     midi_->send(events, state_.strumMilliseconds);
-    updateKeyboardDisplay(&events);
+    keyHighlights_->showPlayed(engineKeys(), events);
     updateCurrentChord();
 }
 
@@ -184,8 +147,7 @@ void PerformanceController::handleKeyUp(const QString& key)
         return;
     const auto events = engine_->keyUp(identifier, state_);
     midi_->send(events, state_.strumMilliseconds);
-    cancelVisualHighlightTasks();
-    showEngineKeys();
+    keyHighlights_->show(engineKeys());
     updateCurrentChord();
 }
 
@@ -196,10 +158,9 @@ void PerformanceController::panic()
 
 void PerformanceController::releaseEverything()
 {
-    cancelVisualHighlightTasks();
+    keyHighlights_->cancel();
     midi_->send(engine_->panic(), 0);
-    cancelVisualHighlightTasks();
-    showEngineKeys();
+    keyHighlights_->show(engineKeys());
     setCurrentChordText(QStringLiteral("-"));
 }
 
@@ -222,6 +183,9 @@ void PerformanceController::sendExitPanic()
     if (didSendShutdownPanic_)
         return;
     didSendShutdownPanic_ = true;
+    // The window shows none of it, but no strum step may light a key whose
+    // notes are gone.
+    keyHighlights_->cancel();
     midi_->send(engine_->panic(), 0);
     midi_->silenceAllChannels();
 }
@@ -239,11 +203,7 @@ void PerformanceController::syncChordModeWithComplexity()
 {
     if (state_.chordMode == ChordMode::off)
         return;
-    const ChordMode mode = chordModeForComplexity(state_.voicingComplexity);
-    if (mode == state_.chordMode)
-        return;
-    state_.chordMode = mode;
-    emit stateChanged();
+    state_.chordMode = chordModeForComplexity(state_.voicingComplexity);
 }
 
 void PerformanceController::updateCurrentChord()
@@ -256,138 +216,6 @@ void PerformanceController::updateCurrentChord()
 void PerformanceController::setState(const ClavioState& state)
 {
     applyState(state);
-}
-
-const TAVROPreset* PerformanceController::findPreset(const std::string& id) const
-{
-    for (const auto& preset : presetList()) {
-        if (preset.id == id)
-            return &preset;
-    }
-    return nullptr;
-}
-
-void PerformanceController::setSelectedPresetID(const QString& id)
-{
-    selectPreset(id.toStdString());
-}
-
-void PerformanceController::selectPreset(const std::string& id)
-{
-    if (id == selectedPresetID_)
-        return;
-    selectedPresetID_ = id;
-    emit selectedPresetIDChanged();
-    loadSelectedPreset();
-}
-
-void PerformanceController::loadSelectedPreset()
-{
-    const TAVROPreset* preset = findPreset(selectedPresetID_);
-    if (!preset)
-        return;
-    AppPreferences::saveSelectedPresetID(preferences_, preset->id);
-    applyState(preset->state, true);
-}
-
-void PerformanceController::upsertPreset(const TAVROPreset& preset)
-{
-    auto presets = presetList();
-    const auto sameName = std::find_if(presets.begin(), presets.end(), [&](const TAVROPreset& existing) {
-        return !existing.isBuiltIn && existing.name == preset.name;
-    });
-    if (sameName != presets.end())
-        *sameName = preset;
-    else
-        presets.push_back(preset);
-    PresetStore::save(preferences_, presets);
-    presetList_->setPresets(std::move(presets));
-}
-
-std::string PerformanceController::currentPresetNameForSaving() const
-{
-    const TAVROPreset* selected = findPreset(selectedPresetID_);
-    if (selected && !selected->isBuiltIn)
-        return selected->name;
-    return PresetStore::nextPresetName(presetList());
-}
-
-QString PerformanceController::presetFileNameForSaving() const
-{
-    QString name = PresetStore::fileBaseName(currentPresetNameForSaving());
-    if (name.isEmpty())
-        name = QString::fromStdString(PresetStore::nextPresetName(presetList()));
-    return name + QLatin1Char('.') + PresetStore::fileType().suffix;
-}
-
-void PerformanceController::openPresetFromFile()
-{
-    choosePresetFilePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"), QStringLiteral("Load"),
-                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter, {}},
-                         &PerformanceController::openChosenPresetFile);
-}
-
-void PerformanceController::openChosenPresetFile(const QString& path)
-{
-    // Whatever the reason, from a pipe chosen by mistake to a file that is
-    // no preset, it is answered as a failed save is.
-    if (const auto error = loadPresetFile(path))
-        refusePresetFile(panels_, "Could not load the preset file", path, *error);
-}
-
-void PerformanceController::choosePresetFilePath(const PresetFilePanel& panel,
-                                                 void (PerformanceController::*chosen)(const QString&))
-{
-    if (!panels_.choosePath)
-        return;
-    // The panel answers later, maybe after the controller is gone.
-    panels_.choosePath(panel, [self = QPointer(this), chosen](const std::optional<QString>& path) {
-        if (self && path)
-            (self.data()->*chosen)(*path);
-    });
-}
-
-std::optional<PresetFileError> PerformanceController::loadPresetFile(const QString& path)
-{
-    const auto read = PresetStore::read(path);
-    if (!read.preset)
-        return read.error;
-    applyState(read.preset->state);
-    upsertPreset(*read.preset);
-    // Choosing the preset stores the selection and releases what sounds.
-    if (read.preset->id == selectedPresetID_)
-        loadSelectedPreset();
-    else
-        selectPreset(read.preset->id);
-    return std::nullopt;
-}
-
-void PerformanceController::savePresetToFile()
-{
-    choosePresetFilePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"), QStringLiteral("Save"),
-                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter,
-                          presetFileNameForSaving()},
-                         &PerformanceController::saveToChosenPresetFile);
-}
-
-void PerformanceController::saveToChosenPresetFile(const QString& path)
-{
-    const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
-                             QFileInfo(path).completeBaseName().toStdString(), state_, false};
-    if (const auto error = PresetStore::write(preset, path)) {
-        refusePresetFile(panels_, "Could not save the preset file", path, *error);
-        return;
-    }
-    upsertPreset(preset);
-    selectPreset(preset.id);
-}
-
-void PerformanceController::dismissPresetsProblem()
-{
-    if (presetsProblem_.isEmpty())
-        return;
-    presetsProblem_.clear();
-    emit presetsProblemChanged();
 }
 
 void PerformanceController::showPreferencesProblem(const QString& problem)
@@ -534,6 +362,15 @@ void PerformanceController::toggleGlobalPlay()
     globalKeyboard_->setEnabled(!globalKeyboard_->isEnabled());
 }
 
+// A chosen preset becomes the state; a saved one keeps it.
+void PerformanceController::connectPresetLibrary()
+{
+    presetLibrary_->applyState = [this](const ClavioState& state, bool alwaysReset) {
+        applyState(state, alwaysReset);
+    };
+    presetLibrary_->currentState = [this] { return state_; };
+}
+
 // The window's key capture plays, toggles and records through the
 // controller, and follows the hotkey, the layout and the recording mode.
 void PerformanceController::connectKeyCapture()
@@ -594,28 +431,23 @@ void PerformanceController::applyState(const ClavioState& next, bool alwaysReset
     }
     const ClavioState previous = state_;
     state_ = next;
-    singleNotes_ = KeyboardHighlightResolver::SingleNoteMap(state_, layout());
-    emit stateChanged();
-
-    const bool complexityChanged = previous.voicingComplexity != state_.voicingComplexity;
-    if (complexityChanged)
+    if (previous.voicingComplexity != state_.voicingComplexity)
         syncChordModeWithComplexity();
-    const bool rebuild = complexityChanged || previous.rootSemitone != state_.rootSemitone ||
-                         previous.scaleName != state_.scaleName ||
-                         previous.globalOctaveOffset != state_.globalOctaveOffset ||
-                         previous.chordMode != state_.chordMode || previous.maxChordNotes != state_.maxChordNotes ||
-                         previous.splitModeEnabled != state_.splitModeEnabled ||
-                         previous.melodyOctaveOffset != state_.melodyOctaveOffset ||
-                         previous.midiChannel != state_.midiChannel ||
-                         previous.keyboardLayout != state_.keyboardLayout;
-    const bool latchChanged =
-        previous.holdMode != state_.holdMode || previous.smartHoldMode != state_.smartHoldMode;
-    if (rebuild || latchChanged || alwaysReset)
-        resetPlayingState(rebuild || alwaysReset);
+    keyHighlights_->setSettings(state_);
+    Reaction reaction = alwaysReset ? Reaction::rebuild : Reaction::none;
+    for (const auto& field : fieldChanges) {
+        if (field.differs(previous, state_)) {
+            emit(this->*field.changed)();
+            reaction = std::max(reaction, field.reaction);
+        }
+    }
+    emit stateChanged();
+    if (reaction != Reaction::none)
+        resetPlayingState(reaction == Reaction::rebuild);
 }
 
 template <typename T>
-void PerformanceController::setField(T ClavioState::*field, T value)
+void PerformanceController::setField(T ClavioState::*field, std::type_identity_t<T> value)
 {
     ClavioState next = state_;
     next.*field = std::move(value);
@@ -632,37 +464,22 @@ QString PerformanceController::keyboardLayout() const
     return QString::fromUtf8(KeyboardLayoutKinds::rawValue(state_.keyboardLayout));
 }
 
-void PerformanceController::setRootSemitone(qint64 value) { setField(&ClavioState::rootSemitone, std::int64_t{value}); }
+void PerformanceController::setRootSemitone(qint64 value) { setField(&ClavioState::rootSemitone, value); }
 void PerformanceController::setScaleName(const QString& value) { setField(&ClavioState::scaleName, value.toStdString()); }
-void PerformanceController::setBaseMidiC(qint64 value) { setField(&ClavioState::baseMidiC, std::int64_t{value}); }
-void PerformanceController::setGlobalOctaveOffset(qint64 value)
-{
-    setField(&ClavioState::globalOctaveOffset, std::int64_t{value});
-}
-void PerformanceController::setVelocity(qint64 value) { setField(&ClavioState::velocity, std::int64_t{value}); }
-void PerformanceController::setHumanizeVelocity(qint64 value)
-{
-    setField(&ClavioState::humanizeVelocity, std::int64_t{value});
-}
-void PerformanceController::setStrumMilliseconds(qint64 value)
-{
-    setField(&ClavioState::strumMilliseconds, std::int64_t{value});
-}
-void PerformanceController::setVoicingComplexity(qint64 value)
-{
-    setField(&ClavioState::voicingComplexity, std::int64_t{value});
-}
-void PerformanceController::setMaxChordNotes(qint64 value) { setField(&ClavioState::maxChordNotes, std::int64_t{value}); }
-void PerformanceController::setMidiChannel(qint64 value) { setField(&ClavioState::midiChannel, std::int64_t{value}); }
+void PerformanceController::setBaseMidiC(qint64 value) { setField(&ClavioState::baseMidiC, value); }
+void PerformanceController::setGlobalOctaveOffset(qint64 value) { setField(&ClavioState::globalOctaveOffset, value); }
+void PerformanceController::setVelocity(qint64 value) { setField(&ClavioState::velocity, value); }
+void PerformanceController::setHumanizeVelocity(qint64 value) { setField(&ClavioState::humanizeVelocity, value); }
+void PerformanceController::setStrumMilliseconds(qint64 value) { setField(&ClavioState::strumMilliseconds, value); }
+void PerformanceController::setVoicingComplexity(qint64 value) { setField(&ClavioState::voicingComplexity, value); }
+void PerformanceController::setMaxChordNotes(qint64 value) { setField(&ClavioState::maxChordNotes, value); }
+void PerformanceController::setMidiChannel(qint64 value) { setField(&ClavioState::midiChannel, value); }
 void PerformanceController::setHoldMode(bool value) { setField(&ClavioState::holdMode, value); }
 void PerformanceController::setSmartHoldMode(bool value) { setField(&ClavioState::smartHoldMode, value); }
 void PerformanceController::setBassNoteEnabled(bool value) { setField(&ClavioState::bassNoteEnabled, value); }
-void PerformanceController::setBassOctaveDown(qint64 value) { setField(&ClavioState::bassOctaveDown, std::int64_t{value}); }
+void PerformanceController::setBassOctaveDown(qint64 value) { setField(&ClavioState::bassOctaveDown, value); }
 void PerformanceController::setSplitModeEnabled(bool value) { setField(&ClavioState::splitModeEnabled, value); }
-void PerformanceController::setMelodyOctaveOffset(qint64 value)
-{
-    setField(&ClavioState::melodyOctaveOffset, std::int64_t{value});
-}
+void PerformanceController::setMelodyOctaveOffset(qint64 value) { setField(&ClavioState::melodyOctaveOffset, value); }
 
 void PerformanceController::setChordMode(const QString& value)
 {
@@ -717,32 +534,6 @@ void PerformanceController::setSplitModeBinding(bool value)
     applyState(next);
 }
 
-QStringList PerformanceController::activeKeys() const
-{
-    return toStringList(activeKeys_);
-}
-
-QStringList PerformanceController::highlightedKeys() const
-{
-    return toStringList(highlightedKeys_);
-}
-
-void PerformanceController::setActiveKeys(KeySet keys)
-{
-    if (keys == activeKeys_)
-        return;
-    activeKeys_ = std::move(keys);
-    emit activeKeysChanged();
-}
-
-void PerformanceController::setHighlightedKeys(KeySet keys)
-{
-    if (keys == highlightedKeys_)
-        return;
-    highlightedKeys_ = std::move(keys);
-    emit highlightedKeysChanged();
-}
-
 void PerformanceController::setCurrentChordText(const QString& text)
 {
     if (text == currentChordText_)
@@ -751,91 +542,10 @@ void PerformanceController::setCurrentChordText(const QString& text)
     emit currentChordTextChanged();
 }
 
-void PerformanceController::showEngineKeys()
+KeyHighlights::KeySet PerformanceController::engineKeys() const
 {
-    setActiveKeys(keysOf(engine_->activeNotesByKey()));
-    setHighlightedKeys(keysRepresentingActiveNotes());
-}
-
-PerformanceController::KeySet PerformanceController::keysRepresentingActiveNotes() const
-{
-    return KeyboardHighlightResolver::highlightedKeys(keysOf(engine_->activeNotesByKey()), state_, singleNotes_);
-}
-
-void PerformanceController::cancelVisualHighlightTasks()
-{
-    ++visualHighlightGeneration_;
-    for (const auto task : visualHighlightTasks_)
-        scheduler_.cancel(task);
-    visualHighlightTasks_.clear();
-}
-
-bool PerformanceController::shouldAnimateKeyboardHighlights(const std::vector<NoteEvent>& events) const
-{
-    if (state_.chordMode == ChordMode::off || state_.strumMilliseconds == 0)
-        return false;
-    return std::any_of(events.begin(), events.end(), [&](const NoteEvent& event) {
-        return event.type == EventType::noteOn && event.sourceKey != KeyIdentifier::none() &&
-               layout().position(event.sourceKey) &&
-               !KeyboardHighlightResolver::isMelodyKey(event.sourceKey, state_, layout());
-    });
-}
-
-std::vector<std::string> PerformanceController::strumSteps(const std::string& sourceKey) const
-{
-    if (KeyboardHighlightResolver::isMelodyKey(sourceKey, state_, layout()))
-        return {KeyIdentifier::lowercased(sourceKey)};
-    return KeyboardHighlightResolver::orderedVoicingKeys(sourceKey, state_, singleNotes_);
-}
-
-void PerformanceController::updateKeyboardDisplay(const std::vector<NoteEvent>* strummedBy)
-{
-    setActiveKeys(keysOf(engine_->activeNotesByKey()));
-    const bool animate = strummedBy && shouldAnimateKeyboardHighlights(*strummedBy);
-    cancelVisualHighlightTasks();
-    const KeySet finalKeys = keysRepresentingActiveNotes();
-    if (!animate) {
-        setHighlightedKeys(finalKeys);
-        return;
-    }
-    KeySet sourceKeys;
-    for (const auto& event : *strummedBy) {
-        if (event.type == EventType::noteOn && event.sourceKey != KeyIdentifier::none())
-            sourceKeys.insert(event.sourceKey);
-    }
-    std::vector<std::pair<std::string, std::vector<std::string>>> steps;
-    KeySet unlit = finalKeys;
-    for (const auto& key : sourceKeys) {
-        auto keys = strumSteps(key);
-        for (const auto& step : keys)
-            unlit.erase(step);
-        steps.emplace_back(key, std::move(keys));
-    }
-    setHighlightedKeys(std::move(unlit));
-    for (auto& [key, keys] : steps)
-        scheduleStrummedHighlights(key, std::move(keys), finalKeys, visualHighlightGeneration_);
-}
-
-void PerformanceController::scheduleStrummedHighlights(const std::string& sourceKey, std::vector<std::string> keys,
-                                                       const KeySet& finalKeys, std::uint64_t generation)
-{
-    if (state_.strumMilliseconds < 0)
-        std::reverse(keys.begin(), keys.end());
-    // The lights use the bound of the strummed notes, so they never run behind the sound.
-    constexpr std::int64_t bound = StrumBounds::maximumStepMilliseconds;
-    const std::int64_t step = std::min(
-        bound, state_.strumMilliseconds < 0 ? -std::max(state_.strumMilliseconds, -bound) : state_.strumMilliseconds);
-    const std::string source = KeyIdentifier::lowercased(sourceKey);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!finalKeys.contains(keys[i]))
-            continue;
-        const auto delay = std::chrono::milliseconds(step * static_cast<std::int64_t>(i));
-        visualHighlightTasks_.push_back(scheduler_.schedule(delay, [this, generation, source, key = keys[i]] {
-            if (generation != visualHighlightGeneration_ || !keysOf(engine_->activeNotesByKey()).contains(source))
-                return;
-            KeySet lit = highlightedKeys_;
-            lit.insert(key);
-            setHighlightedKeys(std::move(lit));
-        }));
-    }
+    KeyHighlights::KeySet keys;
+    for (const auto& entry : engine_->activeNotesByKey())
+        keys.insert(entry.first);
+    return keys;
 }

@@ -3,76 +3,70 @@
 #include "ClavioState.h"
 #include "GlobalKeyboardController.h"
 #include "GlobalPlayHotkeySettings.h"
+#include "KeyHighlights.h"
 #include "KeyboardEventMonitor.h"
-#include "KeyboardHighlightResolver.h"
 #include "MidiNoteEngine.h"
 #include "MidiOutputManager.h"
-#include "PresetFileError.h"
-#include "PresetFilePanels.h"
-#include "PresetListModel.h"
+#include "PresetLibrary.h"
 #include "Scheduler.h"
 #include "SystemKeyboardMap.h"
-#include "TAVROPreset.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <memory>
 #include <optional>
-#include <set>
-#include <string>
-#include <vector>
+#include <type_traits>
 
 // The hub of the window: owns the playing settings, the note engine and the
 // MIDI output, and turns every key press and release into MIDI, key lights
-// and a chord name. Every setting is a property named after its field; the
-// bindings apply the rules that keep Hold and Smart Hold apart and the chord
-// mode in step with the complexity. Lives on the main thread.
+// and a chord name. Every setting is a property named after its field, with
+// a change signal of its own; the bindings apply the rules that keep Hold
+// and Smart Hold apart and the chord mode in step with the complexity, and
+// notify with the fields they read. Lives on the main thread.
 class PreferenceStore;
 class QWindow;
+struct StartupValues;
 
 class PerformanceController : public QObject {
     Q_OBJECT
 
-    Q_PROPERTY(qint64 rootSemitone READ rootSemitone WRITE setRootSemitone NOTIFY stateChanged)
-    Q_PROPERTY(QString scaleName READ scaleName WRITE setScaleName NOTIFY stateChanged)
-    Q_PROPERTY(qint64 baseMidiC READ baseMidiC WRITE setBaseMidiC NOTIFY stateChanged)
-    Q_PROPERTY(qint64 globalOctaveOffset READ globalOctaveOffset WRITE setGlobalOctaveOffset NOTIFY stateChanged)
-    Q_PROPERTY(qint64 velocity READ velocity WRITE setVelocity NOTIFY stateChanged)
-    Q_PROPERTY(qint64 humanizeVelocity READ humanizeVelocity WRITE setHumanizeVelocity NOTIFY stateChanged)
-    Q_PROPERTY(qint64 strumMilliseconds READ strumMilliseconds WRITE setStrumMilliseconds NOTIFY stateChanged)
-    Q_PROPERTY(qint64 voicingComplexity READ voicingComplexity WRITE setVoicingComplexity NOTIFY stateChanged)
-    Q_PROPERTY(qint64 maxChordNotes READ maxChordNotes WRITE setMaxChordNotes NOTIFY stateChanged)
-    Q_PROPERTY(qint64 midiChannel READ midiChannel WRITE setMidiChannel NOTIFY stateChanged)
-    Q_PROPERTY(QString chordMode READ chordMode WRITE setChordMode NOTIFY stateChanged)
-    Q_PROPERTY(bool holdMode READ holdMode WRITE setHoldMode NOTIFY stateChanged)
-    Q_PROPERTY(bool smartHoldMode READ smartHoldMode WRITE setSmartHoldMode NOTIFY stateChanged)
-    Q_PROPERTY(bool bassNoteEnabled READ bassNoteEnabled WRITE setBassNoteEnabled NOTIFY stateChanged)
-    Q_PROPERTY(qint64 bassOctaveDown READ bassOctaveDown WRITE setBassOctaveDown NOTIFY stateChanged)
-    Q_PROPERTY(bool splitModeEnabled READ splitModeEnabled WRITE setSplitModeEnabled NOTIFY stateChanged)
-    Q_PROPERTY(qint64 melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY stateChanged)
-    Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY stateChanged)
+    Q_PROPERTY(qint64 rootSemitone READ rootSemitone WRITE setRootSemitone NOTIFY rootSemitoneChanged)
+    Q_PROPERTY(QString scaleName READ scaleName WRITE setScaleName NOTIFY scaleNameChanged)
+    Q_PROPERTY(qint64 baseMidiC READ baseMidiC WRITE setBaseMidiC NOTIFY baseMidiCChanged)
+    Q_PROPERTY(qint64 globalOctaveOffset READ globalOctaveOffset WRITE setGlobalOctaveOffset NOTIFY
+                   globalOctaveOffsetChanged)
+    Q_PROPERTY(qint64 velocity READ velocity WRITE setVelocity NOTIFY velocityChanged)
+    Q_PROPERTY(qint64 humanizeVelocity READ humanizeVelocity WRITE setHumanizeVelocity NOTIFY humanizeVelocityChanged)
+    Q_PROPERTY(qint64 strumMilliseconds READ strumMilliseconds WRITE setStrumMilliseconds NOTIFY
+                   strumMillisecondsChanged)
+    Q_PROPERTY(qint64 voicingComplexity READ voicingComplexity WRITE setVoicingComplexity NOTIFY
+                   voicingComplexityChanged)
+    Q_PROPERTY(qint64 maxChordNotes READ maxChordNotes WRITE setMaxChordNotes NOTIFY maxChordNotesChanged)
+    Q_PROPERTY(qint64 midiChannel READ midiChannel WRITE setMidiChannel NOTIFY midiChannelChanged)
+    Q_PROPERTY(QString chordMode READ chordMode WRITE setChordMode NOTIFY chordModeChanged)
+    Q_PROPERTY(bool holdMode READ holdMode WRITE setHoldMode NOTIFY holdModeChanged)
+    Q_PROPERTY(bool smartHoldMode READ smartHoldMode WRITE setSmartHoldMode NOTIFY smartHoldModeChanged)
+    Q_PROPERTY(bool bassNoteEnabled READ bassNoteEnabled WRITE setBassNoteEnabled NOTIFY bassNoteEnabledChanged)
+    Q_PROPERTY(qint64 bassOctaveDown READ bassOctaveDown WRITE setBassOctaveDown NOTIFY bassOctaveDownChanged)
+    Q_PROPERTY(bool splitModeEnabled READ splitModeEnabled WRITE setSplitModeEnabled NOTIFY splitModeEnabledChanged)
+    Q_PROPERTY(qint64 melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY
+                   melodyOctaveOffsetChanged)
+    Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY keyboardLayoutChanged)
 
-    Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY stateChanged)
-    Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY stateChanged)
-    Q_PROPERTY(bool chordEnabledBinding READ chordEnabled WRITE setChordEnabledBinding NOTIFY stateChanged)
+    Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY holdModeChanged)
+    Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY smartHoldModeChanged)
+    Q_PROPERTY(bool chordEnabledBinding READ chordEnabled WRITE setChordEnabledBinding NOTIFY chordModeChanged)
     Q_PROPERTY(qint64 chordComplexityBinding READ voicingComplexity WRITE setChordComplexityBinding NOTIFY
-                   stateChanged)
-    Q_PROPERTY(bool splitModeBinding READ splitModeEnabled WRITE setSplitModeBinding NOTIFY stateChanged)
+                   voicingComplexityChanged)
+    Q_PROPERTY(bool splitModeBinding READ splitModeEnabled WRITE setSplitModeBinding NOTIFY splitModeEnabledChanged)
 
-    Q_PROPERTY(QStringList activeKeys READ activeKeys NOTIFY activeKeysChanged)
-    Q_PROPERTY(QStringList highlightedKeys READ highlightedKeys NOTIFY highlightedKeysChanged)
+    Q_PROPERTY(KeyHighlights* keyHighlights READ keyHighlights CONSTANT)
     Q_PROPERTY(QString currentChordText READ currentChordText NOTIFY currentChordTextChanged)
     Q_PROPERTY(MidiOutputManager* midi READ midi CONSTANT)
 
-    Q_PROPERTY(PresetListModel* presets READ presets CONSTANT)
-    Q_PROPERTY(QString selectedPresetID READ selectedPresetID WRITE setSelectedPresetID NOTIFY
-                   selectedPresetIDChanged)
-    // A problem met while reading the stored presets, for the window to show
-    // once; empty when there is none or it was shown.
-    Q_PROPERTY(QString presetsProblem READ presetsProblem NOTIFY presetsProblemChanged)
+    Q_PROPERTY(PresetLibrary* presetLibrary READ presetLibrary CONSTANT)
     // A settings write that failed, or a settings file whose copy was kept,
     // for the window to show once.
     Q_PROPERTY(QString preferencesProblem READ preferencesProblem NOTIFY preferencesProblemChanged)
@@ -99,8 +93,6 @@ class PerformanceController : public QObject {
                    launchAtLoginEnabledChanged)
 
 public:
-    using KeySet = KeyboardHighlightResolver::KeySet;
-
     // Starts from the stored hotkey, presets and selection of `preferences`,
     // which must outlive the controller, and sends the all-notes-off sweep
     // once through "TAVRO Out" as soon as anyone listens to it. The platform's
@@ -126,7 +118,6 @@ public:
     Q_INVOKABLE void panic();
     Q_INVOKABLE void allNotesOff();
     void resetPlayingState(bool rebuildEngine);
-    void syncChordModeWithComplexity();
     void updateCurrentChord();
     // Sent once when the application is about to quit.
     void sendShutdownPanic();
@@ -137,25 +128,9 @@ public:
 
     static ChordMode chordModeForComplexity(std::int64_t complexity);
 
-    // Presets.
-    PresetListModel* presets() const { return presetList_; }
-    const std::vector<TAVROPreset>& presetList() const { return presetList_->presets(); }
-    QString selectedPresetID() const { return QString::fromStdString(selectedPresetID_); }
-    void setSelectedPresetID(const QString& id);
-    void loadSelectedPreset();
-    void upsertPreset(const TAVROPreset& preset);
-    std::string currentPresetNameForSaving() const;
-    // What the save panel offers: that name as one file name with the
-    // preset suffix, so that no name can choose another folder.
-    QString presetFileNameForSaving() const;
-    void setPresetFilePanels(PresetFilePanels panels) { panels_ = std::move(panels); }
-    Q_INVOKABLE void openPresetFromFile();
-    // What the Load button does with the file chosen in its dialog: a file
-    // that cannot be read or is no preset changes nothing.
-    std::optional<PresetFileError> loadPresetFile(const QString& path);
-    Q_INVOKABLE void savePresetToFile();
-    const QString& presetsProblem() const { return presetsProblem_; }
-    Q_INVOKABLE void dismissPresetsProblem();
+    KeyHighlights* keyHighlights() const { return keyHighlights_; }
+    PresetLibrary* presetLibrary() const { return presetLibrary_; }
+
     const QString& preferencesProblem() const { return preferencesProblem_; }
     Q_INVOKABLE void dismissPreferencesProblem();
 
@@ -197,12 +172,7 @@ public:
     // Each time the application becomes active.
     Q_INVOKABLE void applicationBecameActive();
 
-    const KeySet& activeKeySet() const { return activeKeys_; }
-    const KeySet& highlightedKeySet() const { return highlightedKeys_; }
-    QStringList activeKeys() const;
-    QStringList highlightedKeys() const;
     const QString& currentChordText() const { return currentChordText_; }
-    std::uint64_t visualHighlightGeneration() const { return visualHighlightGeneration_; }
 
     qint64 rootSemitone() const { return state_.rootSemitone; }
     QString scaleName() const { return QString::fromStdString(state_.scaleName); }
@@ -251,9 +221,26 @@ public:
     void setSplitModeBinding(bool value);
 
 signals:
+    void rootSemitoneChanged();
+    void scaleNameChanged();
+    void baseMidiCChanged();
+    void globalOctaveOffsetChanged();
+    void velocityChanged();
+    void humanizeVelocityChanged();
+    void strumMillisecondsChanged();
+    void voicingComplexityChanged();
+    void maxChordNotesChanged();
+    void midiChannelChanged();
+    void chordModeChanged();
+    void holdModeChanged();
+    void smartHoldModeChanged();
+    void bassNoteEnabledChanged();
+    void bassOctaveDownChanged();
+    void splitModeEnabledChanged();
+    void melodyOctaveOffsetChanged();
+    void keyboardLayoutChanged();
+    // Some field of the record changed, after each changed field's own signal.
     void stateChanged();
-    void selectedPresetIDChanged();
-    void presetsProblemChanged();
     void preferencesProblemChanged();
     void globalPlayHotkeyChanged();
     void displayedGlobalPlayHotkeyChanged();
@@ -262,12 +249,9 @@ signals:
     void globalPlayBindingChanged();
     // Text fields stop editing and keys go to playing again.
     void keyboardFocusClearRequested();
-    void activeKeysChanged();
-    void highlightedKeysChanged();
     void currentChordTextChanged();
 
 private:
-    struct StartupValues;
     PerformanceController(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, PreferenceStore& preferences,
                           std::unique_ptr<SystemKeyboardMap>&& keyboardMap,
                           std::unique_ptr<GlobalKeyboardHook> keyboardHook, StartupValues startup, QObject* parent);
@@ -279,58 +263,34 @@ private:
     void connectKeyCapture();
     void updateKeyCapture();
     void updateGlobalKeyboardHotkey();
-    void selectPreset(const std::string& id);
+    void connectPresetLibrary();
     void showPreferencesProblem(const QString& problem);
-    const TAVROPreset* findPreset(const std::string& id) const;
 
     // `alwaysReset` releases and rebuilds even when nothing changed, as
     // choosing a preset does.
     void applyState(const ClavioState& next, bool alwaysReset = false);
+    void syncChordModeWithComplexity();
+    // The value converts to the field's type, as a property's qint64 does.
     template <typename T>
-    void setField(T ClavioState::*field, T value);
+    void setField(T ClavioState::*field, std::type_identity_t<T> value);
 
     const KeyboardLayout& layout() const;
+    KeyHighlights::KeySet engineKeys() const;
     void releaseEverything();
-    void setActiveKeys(KeySet keys);
-    void setHighlightedKeys(KeySet keys);
     void setCurrentChordText(const QString& text);
-    void showEngineKeys();
-
-    // Preset files: the panel's answer goes on to `chosen` with the path.
-    void choosePresetFilePath(const PresetFilePanel& panel, void (PerformanceController::*chosen)(const QString&));
-    void openChosenPresetFile(const QString& path);
-    void saveToChosenPresetFile(const QString& path);
-
-    // Key lights.
-    KeySet keysRepresentingActiveNotes() const;
-    void cancelVisualHighlightTasks();
-    bool shouldAnimateKeyboardHighlights(const std::vector<NoteEvent>& events) const;
-    void updateKeyboardDisplay(const std::vector<NoteEvent>* strummedBy);
-    std::vector<std::string> strumSteps(const std::string& sourceKey) const;
-    // `keys` are the strum steps of the source key, in chord order.
-    void scheduleStrummedHighlights(const std::string& sourceKey, std::vector<std::string> keys, const KeySet& finalKeys,
-                                    std::uint64_t generation);
 
     Scheduler& scheduler_;
     PreferenceStore& preferences_;
     std::unique_ptr<SystemKeyboardMap> keyboardMap_;
     MidiOutputManager* midi_;
-    PresetListModel* presetList_;
-    std::string selectedPresetID_;
-    QString presetsProblem_;
+    PresetLibrary* presetLibrary_;
     QString preferencesProblem_;
-    PresetFilePanels panels_;
     GlobalPlayHotkeySettings hotkey_;
     bool isRecordingGlobalPlayHotkey_ = false;
     bool launchAtLoginEnabled_ = false;
     ClavioState state_;
     std::unique_ptr<MidiNoteEngine> engine_;
-    // Rebuilt with every change of the settings.
-    KeyboardHighlightResolver::SingleNoteMap singleNotes_;
-    KeySet activeKeys_;
-    KeySet highlightedKeys_;
-    std::vector<Scheduler::TaskId> visualHighlightTasks_;
-    std::uint64_t visualHighlightGeneration_ = 0;
+    KeyHighlights* keyHighlights_;
     QString currentChordText_ = QStringLiteral("-");
     bool didSendShutdownPanic_ = false;
     GlobalKeyboardController* globalKeyboard_;

@@ -56,23 +56,23 @@ TEST_F(LaterStart, LoadsItsPresetFileIntoTheRunningTAVROAndEnds)
 
     QByteArray errors;
     EXPECT_EQ(startLater(u"Bright chords.tvp"_s, errors), 0) << errors.constData();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shell().controller().selectedPresetID() == bright.id.c_str(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell().controller().presetLibrary()->selectedPresetID() == bright.id.c_str(); }));
     EXPECT_EQ(shell().controller().state().rootSemitone, 9);
-    EXPECT_EQ(shell().controller().presetList().back(), bright);
+    EXPECT_EQ(shell().controller().presetLibrary()->presetList().back(), bright);
 }
 
 TEST_F(LaterStart, TellsThatAFileCannotBeLoadedAndChangesNothing)
 {
     TemporaryUserFolders::writeFile(files_.filePath(u"broken.tvp"_s), "{\"id\": ");
-    const auto presetsBefore = shell().controller().presetList();
+    const auto presetsBefore = shell().controller().presetLibrary()->presetList();
     for (const QString& file : {u"broken.tvp"_s, u"missing.tvp"_s}) {
         QByteArray errors;
         EXPECT_EQ(startLater(file, errors), 1) << file.toStdString();
         EXPECT_TRUE(errors.startsWith("tavro: cannot load " + files_.filePath(file).toUtf8())) << errors.constData();
     }
     QTest::qWait(200);
-    EXPECT_EQ(shell().controller().presetList(), presetsBefore);
-    EXPECT_EQ(shell().controller().selectedPresetID(), u"default"_s);
+    EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
+    EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"default"_s);
 }
 
 } // namespace

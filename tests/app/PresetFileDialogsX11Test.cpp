@@ -50,9 +50,9 @@ protected:
     // and waits until the dialog has closed, which is when the controller
     // goes on. False when no dialog showed, or when `answer` could not answer
     // it and it was closed unanswered.
-    bool answerFileDialog(void (PerformanceController::*action)(), const std::function<bool(const QuickDialog&)>& answer)
+    bool answerFileDialog(void (PresetLibrary::*action)(), const std::function<bool(const QuickDialog&)>& answer)
     {
-        (shell().controller().*action)();
+        (shell().controller().presetLibrary()->*action)();
         std::vector<QuickDialog> dialogs;
         if (!QTest::qWaitFor([&] {
                 dialogs = QuickDialog::openOver(window(), "QQuickFileDialogImpl");
@@ -91,7 +91,7 @@ protected:
     // exactly these; false when it never did.
     bool loadFirstListed(const QStringList& presetFiles)
     {
-        return answerFileDialog(&PerformanceController::openPresetFromFile, [&](const QuickDialog& dialog) {
+        return answerFileDialog(&PresetLibrary::openPresetFromFile, [&](const QuickDialog& dialog) {
             const auto entries = listing(dialog, presetFiles);
             if (namesOf(entries) != presetFiles)
                 return false;
@@ -105,7 +105,7 @@ protected:
 
 struct PanelCase {
     const char* name;
-    void (PerformanceController::*show)();
+    void (PresetLibrary::*show)();
     QString title;
     QString acceptButton;
     // The save dialog alone has a name field, with a name filled in.
@@ -117,8 +117,8 @@ class PresetDialogPanel : public PresetDialogs, public testing::WithParamInterfa
 TEST_P(PresetDialogPanel, ShowsThePresetFolderThroughItsFilterAndCancellingChoosesNothing)
 {
     const PanelCase& panel = GetParam();
-    const auto presetsBefore = shell().controller().presetList();
-    const QString selectedBefore = shell().controller().selectedPresetID();
+    const auto presetsBefore = shell().controller().presetLibrary()->presetList();
+    const QString selectedBefore = shell().controller().presetLibrary()->selectedPresetID();
     const bool answered = answerFileDialog(panel.show, [&](const QuickDialog& dialog) {
         EXPECT_EQ(dialog.value("title").toString(), panel.title);
         EXPECT_EQ(dialog.buttons(), (QStringList{panel.acceptButton, u"Cancel"_s}));
@@ -131,8 +131,8 @@ TEST_P(PresetDialogPanel, ShowsThePresetFolderThroughItsFilterAndCancellingChoos
         return dialog.clickButton(u"Cancel");
     });
     EXPECT_TRUE(answered);
-    EXPECT_EQ(shell().controller().presetList(), presetsBefore);
-    EXPECT_EQ(shell().controller().selectedPresetID(), selectedBefore);
+    EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
+    EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), selectedBefore);
     EXPECT_EQ(filesInFolder(), (QStringList{u"Mine.tvp"_s, u"notes.txt"_s}));
 }
 
@@ -176,16 +176,16 @@ TEST_P(PresetDialogPanel, IsDrawnDarkLikeTheWindowWithReadableTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PresetDialogPanel,
-    testing::Values(PanelCase{"open", &PerformanceController::openPresetFromFile, u"Load TAVRO Preset"_s, u"Load"_s,
+    testing::Values(PanelCase{"open", &PresetLibrary::openPresetFromFile, u"Load TAVRO Preset"_s, u"Load"_s,
                               std::nullopt},
-                    PanelCase{"save", &PerformanceController::savePresetToFile, u"Save TAVRO Preset"_s, u"Save"_s,
+                    PanelCase{"save", &PresetLibrary::savePresetToFile, u"Save TAVRO Preset"_s, u"Save"_s,
                               u"Preset 1.tvp"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresetDialogs, OpeningLoadsTheChosenFile)
 {
     ASSERT_TRUE(loadFirstListed({u"Mine.tvp"_s}));
-    EXPECT_EQ(shell().controller().selectedPresetID(), u"M1"_s);
+    EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"M1"_s);
     EXPECT_EQ(shell().controller().state(), mine.state);
 }
 
@@ -199,7 +199,7 @@ class SavingATypedName : public PresetDialogs, public testing::WithParamInterfac
 
 TEST_P(SavingATypedName, WritesItAsAPresetFile)
 {
-    const bool answered = answerFileDialog(&PerformanceController::savePresetToFile, [this](const QuickDialog& dialog) {
+    const bool answered = answerFileDialog(&PresetLibrary::savePresetToFile, [this](const QuickDialog& dialog) {
         QQuickItem* nameField = dialog.find(u"fileNameTextField");
         if (!nameField)
             return false;
@@ -229,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SavingATypedName,
 TEST_F(PresetDialogs, SavingAPresetNamedAsAPathStaysInThePresetFolder)
 {
     const TAVROPreset stray{"E1", "../../../evil", mine.state, false};
-    shell().controller().upsertPreset(stray);
-    shell().controller().setSelectedPresetID(u"E1"_s);
-    const bool answered = answerFileDialog(&PerformanceController::savePresetToFile, [](const QuickDialog& dialog) {
+    shell().controller().presetLibrary()->upsertPreset(stray);
+    shell().controller().presetLibrary()->setSelectedPresetID(u"E1"_s);
+    const bool answered = answerFileDialog(&PresetLibrary::savePresetToFile, [](const QuickDialog& dialog) {
         EXPECT_EQ(dialog.value("currentFolder").toUrl(), QUrl::fromLocalFile(folder()));
         const QQuickItem* nameField = dialog.find(u"fileNameTextField");
         EXPECT_EQ(nameField ? nameField->property("text").toString() : QString(), u"evil.tvp"_s);
@@ -258,15 +258,15 @@ TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
     const NamedPipe pipe(folder() + u"/pipe"_s, std::chrono::seconds(20));
     std::filesystem::create_symlink(QDir(folder()).absoluteFilePath(GetParam().linkTarget).toStdString(),
                                     (folder() + u"/Hostile.tvp"_s).toStdString());
-    const auto presetsBefore = shell().controller().presetList();
-    const QString selectedBefore = shell().controller().selectedPresetID();
+    const auto presetsBefore = shell().controller().presetLibrary()->presetList();
+    const QString selectedBefore = shell().controller().presetLibrary()->selectedPresetID();
     XBellListener bell;
 
     ASSERT_TRUE(loadFirstListed({u"Hostile.tvp"_s, u"Mine.tvp"_s}));
     EXPECT_FALSE(pipe.readerWaited()) << "the load waited for a writer";
     EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsHeard() == 1; })) << bell.bellsHeard() << " bells";
-    EXPECT_EQ(shell().controller().presetList(), presetsBefore);
-    EXPECT_EQ(shell().controller().selectedPresetID(), selectedBefore);
+    EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
+    EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), selectedBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadablePresetFile,

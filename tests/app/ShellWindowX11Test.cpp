@@ -71,15 +71,15 @@ TEST_F(ProblemNotice, TellsOnceThatTheStoredPresetsCouldNotBeRead)
 {
     storedPreferences().setData(PreferenceKeys::customPresets.name, R"([{"id": 1}])");
     ASSERT_TRUE(start());
-    const QString problem = shell().controller().presetsProblem();
+    const QString problem = shell().controller().presetLibrary()->presetsProblem();
     ASSERT_TRUE(problem.startsWith("Some saved presets could not be read.")) << problem.toStdString();
 
     expectOneNoticeClosedWithOK(problem);
-    EXPECT_TRUE(shell().controller().presetsProblem().isEmpty());
+    EXPECT_TRUE(shell().controller().presetLibrary()->presetsProblem().isEmpty());
 
     // The list is still unreadable, but its copy was kept at the first start.
     ASSERT_TRUE(start());
-    EXPECT_TRUE(shell().controller().presetsProblem().isEmpty());
+    EXPECT_TRUE(shell().controller().presetLibrary()->presetsProblem().isEmpty());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     ASSERT_TRUE(QuickDialog::waitForFrame(window()));
     EXPECT_TRUE(notices().empty());

@@ -152,7 +152,7 @@ TEST_P(DestinationSwitchOverJack, ReleasesTheChordWhereItSounds)
         controller().handleKeyUp("a");
     clock().advanceBy(20ms);
     selectDestination(ids[step.to], step.to);
-    EXPECT_TRUE(controller().activeKeySet().empty());
+    EXPECT_TRUE(controller().keyHighlights()->activeKeySet().empty());
     EXPECT_EQ(controller().currentChordText(), QStringLiteral("-"));
     controller().handleKeyUp("a");
     clock().advanceBy(1s);

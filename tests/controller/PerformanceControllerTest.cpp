@@ -8,11 +8,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaProperty>
+#include <QSignalSpy>
 
 #include <functional>
+#include <memory>
+#include <set>
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // Panels that answer as soon as they are shown, as a user who picks at once.
@@ -25,7 +30,7 @@ PresetFilePanels answeringAtOnce(std::function<std::optional<QString>(const Pres
             std::move(beep)};
 }
 
-using KeySet = PerformanceController::KeySet;
+using KeySet = KeyHighlights::KeySet;
 
 class Controller : public ControllerFixture {
 protected:
@@ -51,7 +56,7 @@ protected:
         controller().setState(state);
     }
 
-    KeySet lit() { return controller().highlightedKeySet(); }
+    KeySet lit() { return controller().keyHighlights()->highlightedKeySet(); }
 
 private:
     std::size_t midiSearchTasks_ = 0;
@@ -133,6 +138,77 @@ TEST_F(Controller, BindingsApplyTheirRules)
     }
 }
 
+struct NotifyCase {
+    const char* property;
+    QVariant value;
+    const char* notify;
+    // The other fields the binding's rule changes with it.
+    std::set<std::string> alsoChanged = {};
+};
+
+// QML re-reads a property on its own signal only: a setting must notify
+// with its own, and with no other setting's, once it changed and not when
+// written unchanged. A binding notifies with the field it reads.
+TEST_F(Controller, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
+{
+    const std::vector<NotifyCase> cases{
+        {"rootSemitone", qint64(2), "rootSemitoneChanged"},
+        {"scaleName", u"Dorian"_s, "scaleNameChanged"},
+        {"baseMidiC", qint64(48), "baseMidiCChanged"},
+        {"globalOctaveOffset", qint64(1), "globalOctaveOffsetChanged"},
+        {"velocity", qint64(90), "velocityChanged"},
+        {"humanizeVelocity", qint64(3), "humanizeVelocityChanged"},
+        {"strumMilliseconds", qint64(20), "strumMillisecondsChanged"},
+        {"voicingComplexity", qint64(30), "voicingComplexityChanged"},
+        {"maxChordNotes", qint64(3), "maxChordNotesChanged"},
+        {"midiChannel", qint64(2), "midiChannelChanged"},
+        {"chordMode", u"Seventh"_s, "chordModeChanged"},
+        {"holdMode", true, "holdModeChanged"},
+        {"smartHoldMode", true, "smartHoldModeChanged"},
+        {"bassNoteEnabled", true, "bassNoteEnabledChanged"},
+        {"bassOctaveDown", qint64(2), "bassOctaveDownChanged"},
+        {"splitModeEnabled", true, "splitModeEnabledChanged"},
+        {"melodyOctaveOffset", qint64(1), "melodyOctaveOffsetChanged"},
+        {"keyboardLayout", u"QWERTY"_s, "keyboardLayoutChanged"},
+        {"holdBinding", true, "holdModeChanged"},
+        {"smartHoldBinding", true, "smartHoldModeChanged"},
+        {"chordEnabledBinding", true, "chordModeChanged"},
+        {"chordComplexityBinding", qint64(70), "voicingComplexityChanged"},
+        {"splitModeBinding", true, "splitModeEnabledChanged", {"chordModeChanged"}},
+    };
+    const QMetaObject& meta = PerformanceController::staticMetaObject;
+    std::vector<std::pair<std::string, std::unique_ptr<QSignalSpy>>> spies;
+    for (const auto& c : cases) {
+        if (std::ranges::none_of(spies, [&](const auto& spy) { return spy.first == c.notify; }))
+            spies.emplace_back(c.notify, std::make_unique<QSignalSpy>(
+                                             &controller(), meta.method(meta.indexOfSignal(
+                                                                QByteArray(c.notify) + "()"))));
+    }
+    ASSERT_EQ(spies.size(), 18u);
+    const auto fired = [&] {
+        std::set<std::string> names;
+        for (const auto& [name, spy] : spies) {
+            if (!spy->isEmpty())
+                names.insert(name + (spy->count() > 1 ? " (more than once)" : ""));
+            spy->clear();
+        }
+        return names;
+    };
+    for (const auto& c : cases) {
+        controller().setState(ClavioState{});
+        fired();
+        const QMetaProperty property = meta.property(meta.indexOfProperty(c.property));
+        ASSERT_TRUE(property.isValid()) << c.property;
+        EXPECT_EQ(property.notifySignal().name(), c.notify) << c.property;
+        ASSERT_TRUE(property.write(&controller(), c.value)) << c.property;
+        auto expected = c.alsoChanged;
+        expected.insert(c.notify);
+        EXPECT_EQ(fired(), expected) << c.property;
+        ASSERT_TRUE(property.write(&controller(), c.value)) << c.property;
+        EXPECT_EQ(fired(), std::set<std::string>{}) << c.property << " unchanged";
+    }
+}
+
 struct ChangeCase {
     const char* name;
     std::function<void(PerformanceController&)> change;
@@ -168,7 +244,7 @@ TEST_F(Controller, SettingChangesReleaseAndRebuildOrNot)
         controller().handleKeyDown("a");
         const MidiNoteEngine* engineBefore = &controller().engine();
         c.change(controller());
-        EXPECT_EQ(controller().activeKeySet().empty(), c.releases) << c.name;
+        EXPECT_EQ(controller().keyHighlights()->activeKeySet().empty(), c.releases) << c.name;
         EXPECT_EQ(controller().engine().activeNotesByKey().empty(), c.releases) << c.name;
         EXPECT_EQ(&controller().engine() != engineBefore, c.rebuilds) << c.name;
         EXPECT_EQ(controller().currentChordText() == "-", c.releases) << c.name;
@@ -181,7 +257,7 @@ TEST_F(Controller, HoldIgnoresChordKeyReleasesButNotMelodyKeys)
     controller().setHoldBinding(true);
     controller().handleKeyDown("a");
     controller().handleKeyUp("a");
-    EXPECT_EQ(controller().activeKeySet(), KeySet{"a"});
+    EXPECT_EQ(controller().keyHighlights()->activeKeySet(), KeySet{"a"});
     EXPECT_EQ(lit(), (KeySet{"a", "d", "g"}));
     EXPECT_EQ(controller().currentChordText(), "C");
 
@@ -191,7 +267,7 @@ TEST_F(Controller, HoldIgnoresChordKeyReleasesButNotMelodyKeys)
     controller().handleKeyUp("q");
     controller().handleKeyUp("s");
     controller().handleKeyUp("<");
-    EXPECT_EQ(controller().activeKeySet(), KeySet{"s"});
+    EXPECT_EQ(controller().keyHighlights()->activeKeySet(), KeySet{"s"});
     EXPECT_EQ(controller().currentChordText(), "Dm");
 }
 
@@ -236,6 +312,19 @@ TEST_F(Controller, ReleaseDuringTheStrumCancelsTheLaterSteps)
     EXPECT_EQ(leftoverTasks(), 0u);
 }
 
+// The exit panic empties the engine and tells the window nothing; the strum
+// steps still to come light no key for the notes that are gone.
+TEST_F(Controller, TheExitPanicDropsTheStrumStepsToCome)
+{
+    playChords(ChordMode::seventh);
+    controller().setStrumMilliseconds(30);
+    controller().handleKeyDown("a");
+    const KeySet atExit = lit();
+    controller().sendExitPanic();
+    clock().advanceBy(1s);
+    EXPECT_EQ(lit(), atExit);
+}
+
 TEST_F(Controller, HighlightsChangeAtOnceWithoutStrum)
 {
     playChords();
@@ -255,7 +344,7 @@ TEST_F(Controller, PanicClearsLightsAndChordName)
     controller().handleKeyDown("a");
     controller().handleKeyDown("s");
     controller().panic();
-    EXPECT_TRUE(controller().activeKeySet().empty());
+    EXPECT_TRUE(controller().keyHighlights()->activeKeySet().empty());
     EXPECT_TRUE(lit().empty());
     EXPECT_EQ(controller().currentChordText(), "-");
 }
@@ -264,16 +353,16 @@ TEST_F(Controller, ChoosingAPresetStoresItAndReleasesNotes)
 {
     TAVROPreset preset{"ABC", "Dorian Pad", TAVROPreset::defaultPreset().state, false};
     preset.state.scaleName = "Dorian";
-    controller().upsertPreset(preset);
+    controller().presetLibrary()->upsertPreset(preset);
     playChords();
     controller().handleKeyDown("a");
-    controller().setSelectedPresetID("ABC");
+    controller().presetLibrary()->setSelectedPresetID("ABC");
     EXPECT_EQ(controller().state(), preset.state);
-    EXPECT_TRUE(controller().activeKeySet().empty());
-    EXPECT_EQ(AppPreferences::loadSelectedPresetID(preferences(), controller().presetList()), "ABC");
-    EXPECT_EQ(controller().currentPresetNameForSaving(), "Dorian Pad");
+    EXPECT_TRUE(controller().keyHighlights()->activeKeySet().empty());
+    EXPECT_EQ(AppPreferences::loadSelectedPresetID(preferences(), controller().presetLibrary()->presetList()), "ABC");
+    EXPECT_EQ(controller().presetLibrary()->currentPresetNameForSaving(), "Dorian Pad");
     // An unknown id changes nothing.
-    controller().setSelectedPresetID("nope");
+    controller().presetLibrary()->setSelectedPresetID("nope");
     EXPECT_EQ(controller().state(), preset.state);
 }
 
@@ -282,39 +371,39 @@ TEST_F(Controller, SavingAPresetFileReplacesTheSameNameOnly)
     const QString folder = folders().home();
     QString chosen;
     int beeps = 0;
-    controller().setPresetFilePanels(answeringAtOnce(
+    controller().presetLibrary()->setPresetFilePanels(answeringAtOnce(
         [&](const PresetFilePanel& panel) {
             EXPECT_EQ(panel.title, "Save TAVRO Preset");
             EXPECT_EQ(panel.nameFilter, "TAVRO Preset (*.tvp)");
             return std::optional(chosen);
         },
         [&] { ++beeps; }));
-    EXPECT_EQ(controller().currentPresetNameForSaving(), "Preset 1");
+    EXPECT_EQ(controller().presetLibrary()->currentPresetNameForSaving(), "Preset 1");
 
     chosen = folder + "/Mine.tvp";
-    controller().savePresetToFile();
-    ASSERT_EQ(controller().presetList().size(), 2u);
-    const std::string firstId = controller().presetList()[1].id;
-    EXPECT_EQ(controller().selectedPresetID().toStdString(), firstId);
+    controller().presetLibrary()->savePresetToFile();
+    ASSERT_EQ(controller().presetLibrary()->presetList().size(), 2u);
+    const std::string firstId = controller().presetLibrary()->presetList()[1].id;
+    EXPECT_EQ(controller().presetLibrary()->selectedPresetID().toStdString(), firstId);
 
     controller().setVelocity(77);
-    controller().savePresetToFile();
-    ASSERT_EQ(controller().presetList().size(), 2u);
-    EXPECT_NE(controller().presetList()[1].id, firstId);
-    EXPECT_EQ(controller().presetList()[1].state.velocity, 77);
+    controller().presetLibrary()->savePresetToFile();
+    ASSERT_EQ(controller().presetLibrary()->presetList().size(), 2u);
+    EXPECT_NE(controller().presetLibrary()->presetList()[1].id, firstId);
+    EXPECT_EQ(controller().presetLibrary()->presetList()[1].state.velocity, 77);
 
     chosen = folder + "/Default.tvp";
-    controller().savePresetToFile();
-    EXPECT_EQ(controller().presetList().size(), 3u);
-    EXPECT_TRUE(controller().presetList()[0].isBuiltIn);
+    controller().presetLibrary()->savePresetToFile();
+    EXPECT_EQ(controller().presetLibrary()->presetList().size(), 3u);
+    EXPECT_TRUE(controller().presetLibrary()->presetList()[0].isBuiltIn);
 
-    const auto before = controller().presetList();
-    const QString selectedBefore = controller().selectedPresetID();
+    const auto before = controller().presetLibrary()->presetList();
+    const QString selectedBefore = controller().presetLibrary()->selectedPresetID();
     chosen = folder + "/missing/folder/Lost.tvp";
-    controller().savePresetToFile();
+    controller().presetLibrary()->savePresetToFile();
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(controller().presetList(), before);
-    EXPECT_EQ(controller().selectedPresetID(), selectedBefore);
+    EXPECT_EQ(controller().presetLibrary()->presetList(), before);
+    EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), selectedBefore);
     // The list survives a restart.
     EXPECT_EQ(PresetStore::load(preferences()).presets, before);
 }
@@ -323,27 +412,27 @@ TEST_F(Controller, SavingOverAPresetFileThatCannotBeWrittenWholeBeepsAndKeepsIt)
 {
     const QString path = folders().home() + "/Mine.tvp";
     int beeps = 0;
-    controller().setPresetFilePanels(
+    controller().presetLibrary()->setPresetFilePanels(
         answeringAtOnce([&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }));
-    controller().savePresetToFile();
+    controller().presetLibrary()->savePresetToFile();
     const QByteArray saved = TemporaryUserFolders::readFile(path);
-    const auto presets = controller().presetList();
-    const QString selected = controller().selectedPresetID();
+    const auto presets = controller().presetLibrary()->presetList();
+    const QString selected = controller().presetLibrary()->selectedPresetID();
 
     controller().setVelocity(77);
     const LogRecorder log;
     {
         // The file's first bytes fit, its end does not: the write is cut.
         const FileSizeLimit limit(saved.size() / 2);
-        controller().savePresetToFile();
+        controller().presetLibrary()->savePresetToFile();
     }
     EXPECT_EQ(beeps, 1);
     const QStringList warnings = log.warnings("tavro.storage");
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].startsWith("Could not save the preset file " + path)) << warnings[0].toStdString();
     EXPECT_EQ(TemporaryUserFolders::readFile(path), saved);
-    EXPECT_EQ(controller().presetList(), presets);
-    EXPECT_EQ(controller().selectedPresetID(), selected);
+    EXPECT_EQ(controller().presetLibrary()->presetList(), presets);
+    EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), selected);
 }
 
 TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)
@@ -352,28 +441,28 @@ TEST_F(Controller, OpeningAPresetFileLoadsItAsCustom)
     TAVROPreset shared{"F1", "Shared", TAVROPreset::defaultPreset().state, true};
     shared.state.rootSemitone = 7;
     ASSERT_FALSE(PresetStore::write(shared, path));
-    controller().setPresetFilePanels(answeringAtOnce(
+    controller().presetLibrary()->setPresetFilePanels(answeringAtOnce(
         [&](const PresetFilePanel& panel) {
             EXPECT_EQ(panel.kind, PresetFilePanel::Kind::open);
             EXPECT_EQ(panel.title, "Load TAVRO Preset");
             return std::optional(path);
         },
         {}));
-    controller().openPresetFromFile();
-    ASSERT_EQ(controller().presetList().size(), 2u);
-    EXPECT_FALSE(controller().presetList()[1].isBuiltIn);
+    controller().presetLibrary()->openPresetFromFile();
+    ASSERT_EQ(controller().presetLibrary()->presetList().size(), 2u);
+    EXPECT_FALSE(controller().presetLibrary()->presetList()[1].isBuiltIn);
     EXPECT_EQ(controller().state().rootSemitone, 7);
-    EXPECT_EQ(controller().selectedPresetID(), "F1");
+    EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), "F1");
 
     // A file that is no preset changes nothing.
     QFile broken(folders().home() + "/Broken.tvp");
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("{ not json");
     broken.close();
-    controller().setPresetFilePanels(
+    controller().presetLibrary()->setPresetFilePanels(
         answeringAtOnce([&](const PresetFilePanel&) { return std::optional(broken.fileName()); }, {}));
-    controller().openPresetFromFile();
-    EXPECT_EQ(controller().presetList().size(), 2u);
+    controller().presetLibrary()->openPresetFromFile();
+    EXPECT_EQ(controller().presetLibrary()->presetList().size(), 2u);
     EXPECT_EQ(controller().state().rootSemitone, 7);
 }
 
@@ -388,17 +477,17 @@ TEST_F(Controller, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
     const QString missing = folders().home() + "/Missing.tvp";
     for (const QString& path : {notJson, notAPreset, missing, folders().home(), QStringLiteral("/dev/zero")}) {
         int beeps = 0;
-        controller().setPresetFilePanels(
+        controller().presetLibrary()->setPresetFilePanels(
             answeringAtOnce([&](const PresetFilePanel&) { return std::optional(path); }, [&] { ++beeps; }));
         const LogRecorder log;
-        controller().openPresetFromFile();
+        controller().presetLibrary()->openPresetFromFile();
         EXPECT_EQ(beeps, 1) << path.toStdString();
         const QStringList warnings = log.warnings("tavro.storage");
         ASSERT_EQ(warnings.size(), 1) << path.toStdString();
         EXPECT_TRUE(warnings[0].contains(path)) << warnings[0].toStdString();
         EXPECT_TRUE(warnings[0].contains(PresetStore::read(path).error->message)) << warnings[0].toStdString();
-        EXPECT_EQ(controller().presetList().size(), 1u);
-        EXPECT_EQ(controller().selectedPresetID(), "default");
+        EXPECT_EQ(controller().presetLibrary()->presetList().size(), 1u);
+        EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), "default");
     }
 }
 
@@ -411,20 +500,20 @@ TEST_F(Controller, APresetFileLoadsOnceThePanelAnswers)
     later.state.rootSemitone = 5;
     ASSERT_FALSE(PresetStore::write(later, path));
     PresetFilePanels::Answer answer;
-    controller().setPresetFilePanels(
+    controller().presetLibrary()->setPresetFilePanels(
         {[&](const PresetFilePanel&, PresetFilePanels::Answer shown) { answer = std::move(shown); }, {}});
-    controller().openPresetFromFile();
+    controller().presetLibrary()->openPresetFromFile();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(controller().presetList().size(), 1u);
+    EXPECT_EQ(controller().presetLibrary()->presetList().size(), 1u);
     answer(path);
-    EXPECT_EQ(controller().selectedPresetID(), "L1");
+    EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), "L1");
     EXPECT_EQ(controller().state().rootSemitone, 5);
 }
 
 TEST_F(Controller, TheSavePanelOffersThePresetNameAsOneFileName)
 {
     std::string offered;
-    controller().setPresetFilePanels(answeringAtOnce(
+    controller().presetLibrary()->setPresetFilePanels(answeringAtOnce(
         [&](const PresetFilePanel& panel) {
             offered = panel.suggestedFileName.toStdString();
             return std::optional<QString>();
@@ -435,9 +524,9 @@ TEST_F(Controller, TheSavePanelOffersThePresetNameAsOneFileName)
         {"Mine", "Mine.tvp"}, {"../../../evil", "evil.tvp"}, {"/..", "Preset 4.tvp"}};
     for (const auto& [name, fileName] : table) {
         const TAVROPreset preset{name, name, TAVROPreset::defaultPreset().state, false};
-        controller().upsertPreset(preset);
-        controller().setSelectedPresetID(QString::fromStdString(preset.id));
-        controller().savePresetToFile();
+        controller().presetLibrary()->upsertPreset(preset);
+        controller().presetLibrary()->setSelectedPresetID(QString::fromStdString(preset.id));
+        controller().presetLibrary()->savePresetToFile();
         EXPECT_EQ(offered, fileName) << name;
     }
 }
@@ -480,17 +569,17 @@ TEST_F(ControllerStartup, StartsFromTheStoredSelection)
     AppPreferences::saveSelectedPresetID(preferences(), "S1");
     startController(std::make_unique<NullMidiBackend>());
     EXPECT_EQ(controller().state(), stored.state);
-    EXPECT_EQ(controller().selectedPresetID(), "S1");
-    EXPECT_TRUE(controller().presetsProblem().isEmpty());
+    EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), "S1");
+    EXPECT_TRUE(controller().presetLibrary()->presetsProblem().isEmpty());
 }
 
 TEST_F(ControllerStartup, UnreadablePresetsAreReportedOnce)
 {
     preferences().setData(QLatin1StringView("TAVRO.CustomPresets.v1"), "[{\"id\": 1}]");
     startController(std::make_unique<NullMidiBackend>());
-    EXPECT_TRUE(controller().presetsProblem().startsWith("Some saved presets could not be read."));
+    EXPECT_TRUE(controller().presetLibrary()->presetsProblem().startsWith("Some saved presets could not be read."));
     EXPECT_EQ(controller().state(), TAVROPreset::defaultPreset().state);
-    controller().dismissPresetsProblem();
-    EXPECT_TRUE(controller().presetsProblem().isEmpty());
+    controller().presetLibrary()->dismissPresetsProblem();
+    EXPECT_TRUE(controller().presetLibrary()->presetsProblem().isEmpty());
 }
 }

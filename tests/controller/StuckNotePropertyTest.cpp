@@ -66,7 +66,7 @@ protected:
         latched.state.strumMilliseconds = 20;
         latched.state.smartHoldMode = true;
         latched.state.bassNoteEnabled = true;
-        controller().upsertPreset(latched);
+        controller().presetLibrary()->upsertPreset(latched);
         synth_ = addDestination("synth");
     }
 
@@ -112,7 +112,7 @@ protected:
         case 18:
             switch (pick(5)) {
             case 0: c.setChordComplexityBinding(std::vector<int>{0, 30, 50, 70, 85, 95}[static_cast<std::size_t>(pick(6))]); break;
-            case 1: c.setSelectedPresetID(pick(2) ? "P2" : "default"); break;
+            case 1: c.presetLibrary()->setSelectedPresetID(pick(2) ? "P2" : "default"); break;
             case 2: c.panic(); break;
             case 3: switchOutput(pick(2)); break;
             default: c.allNotesOff(); break;
@@ -146,7 +146,7 @@ TEST_F(StuckNotes, EveryNoteThatStartsStopsOnceKeysAndLatchesAreReleased)
         ledger.hear(receivedAtPorts());
         EXPECT_EQ(ledger.problems(), "") << "seed " << seed;
         // The next seed starts from silence and the default preset.
-        controller().setSelectedPresetID("default");
+        controller().presetLibrary()->setSelectedPresetID("default");
         controller().setState(majorTriads());
         controller().allNotesOff();
         received();

@@ -107,17 +107,17 @@ Window {
     }
 
     Loader {
-        active: window.hasAppeared && window.controller.presetsProblem.length > 0
+        active: window.hasAppeared && window.controller.presetLibrary.presetsProblem.length > 0
         sourceComponent: ProblemNotice {
-            text: window.controller.presetsProblem
+            text: window.controller.presetLibrary.presetsProblem
             parentWindow: window
-            onDismissed: window.controller.dismissPresetsProblem()
+            onDismissed: window.controller.presetLibrary.dismissPresetsProblem()
         }
     }
 
     // After the presets notice, so that two problems are told one at a time.
     Loader {
-        active: window.hasAppeared && window.controller.presetsProblem.length === 0
+        active: window.hasAppeared && window.controller.presetLibrary.presetsProblem.length === 0
                 && window.controller.preferencesProblem.length > 0
         sourceComponent: ProblemNotice {
             text: window.controller.preferencesProblem

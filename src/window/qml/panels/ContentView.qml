@@ -79,8 +79,8 @@ Item {
 
                 objectName: "keyboard"
                 model: content.keyboardModel
-                activeKeys: content.controller.activeKeys
-                highlightedKeys: content.controller.highlightedKeys
+                activeKeys: content.controller.keyHighlights.activeKeys
+                highlightedKeys: content.controller.keyHighlights.highlightedKeys
                 onKeyDown: (key) => content.controller.handleKeyDown(key)
                 onKeyUp: (key) => content.controller.handleKeyUp(key)
             }

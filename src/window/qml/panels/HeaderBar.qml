@@ -45,11 +45,11 @@ Item {
             width: 170
             height: 32
             implicitHeight: 32
-            model: header.controller.presets
+            model: header.controller.presetLibrary.presets
             textRole: "name"
             valueRole: "presetId"
-            value: header.controller.selectedPresetID
-            onPicked: (value) => header.controller.selectedPresetID = value
+            value: header.controller.presetLibrary.selectedPresetID
+            onPicked: (value) => header.controller.presetLibrary.selectedPresetID = value
         }
 
         LabeledIconButton {
@@ -57,7 +57,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "Load"
             iconName: "arrow-down-circle"
-            onClicked: header.controller.openPresetFromFile()
+            onClicked: header.controller.presetLibrary.openPresetFromFile()
         }
 
         LabeledIconButton {
@@ -65,7 +65,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "Save"
             iconName: "square-and-arrow-down"
-            onClicked: header.controller.savePresetToFile()
+            onClicked: header.controller.presetLibrary.savePresetToFile()
         }
 
         IconButton {

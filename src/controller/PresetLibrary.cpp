@@ -1,0 +1,166 @@
+#include "PresetLibrary.h"
+
+#include "AppPreferences.h"
+#include "StorageLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+// The user hears that it failed; the log says why.
+void refusePresetFile(const PresetFilePanels& panels, const char* what, const QString& path,
+                      const PresetFileError& error)
+{
+    qCWarning(lcStorage).noquote() << what << QDir::toNativeSeparators(path) << ":" << error.message;
+    if (panels.beep)
+        panels.beep();
+}
+
+} // namespace
+
+PresetLibrary::PresetLibrary(PreferenceStore& preferences, PresetLoadResult loaded, std::string selectedPresetID,
+                             QObject* parent)
+    : QObject(parent)
+    , preferences_(preferences)
+    , presetList_(new PresetListModel(this))
+    , selectedPresetID_(std::move(selectedPresetID))
+    , presetsProblem_(loaded.problem.value_or(QString()))
+{
+    presetList_->setPresets(std::move(loaded.presets));
+}
+
+const TAVROPreset* PresetLibrary::findPreset(const std::string& id) const
+{
+    for (const auto& preset : presetList()) {
+        if (preset.id == id)
+            return &preset;
+    }
+    return nullptr;
+}
+
+void PresetLibrary::setSelectedPresetID(const QString& id)
+{
+    selectPreset(id.toStdString());
+}
+
+void PresetLibrary::selectPreset(const std::string& id)
+{
+    if (id == selectedPresetID_)
+        return;
+    selectedPresetID_ = id;
+    emit selectedPresetIDChanged();
+    loadSelectedPreset();
+}
+
+void PresetLibrary::loadSelectedPreset()
+{
+    const TAVROPreset* preset = findPreset(selectedPresetID_);
+    if (!preset)
+        return;
+    AppPreferences::saveSelectedPresetID(preferences_, preset->id);
+    applyState(preset->state, true);
+}
+
+void PresetLibrary::upsertPreset(const TAVROPreset& preset)
+{
+    auto presets = presetList();
+    const auto sameName = std::find_if(presets.begin(), presets.end(), [&](const TAVROPreset& existing) {
+        return !existing.isBuiltIn && existing.name == preset.name;
+    });
+    if (sameName != presets.end())
+        *sameName = preset;
+    else
+        presets.push_back(preset);
+    PresetStore::save(preferences_, presets);
+    presetList_->setPresets(std::move(presets));
+}
+
+std::string PresetLibrary::currentPresetNameForSaving() const
+{
+    const TAVROPreset* selected = findPreset(selectedPresetID_);
+    if (selected && !selected->isBuiltIn)
+        return selected->name;
+    return PresetStore::nextPresetName(presetList());
+}
+
+QString PresetLibrary::presetFileNameForSaving() const
+{
+    QString name = PresetStore::fileBaseName(currentPresetNameForSaving());
+    if (name.isEmpty())
+        name = QString::fromStdString(PresetStore::nextPresetName(presetList()));
+    return name + QLatin1Char('.') + PresetStore::fileType().suffix;
+}
+
+void PresetLibrary::openPresetFromFile()
+{
+    choosePresetFilePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"), QStringLiteral("Load"),
+                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter, {}},
+                         &PresetLibrary::openChosenPresetFile);
+}
+
+void PresetLibrary::openChosenPresetFile(const QString& path)
+{
+    // Whatever the reason, from a pipe chosen by mistake to a file that is
+    // no preset, it is answered as a failed save is.
+    if (const auto error = loadPresetFile(path))
+        refusePresetFile(panels_, "Could not load the preset file", path, *error);
+}
+
+void PresetLibrary::choosePresetFilePath(const PresetFilePanel& panel, void (PresetLibrary::*chosen)(const QString&))
+{
+    if (!panels_.choosePath)
+        return;
+    // The panel answers later, maybe after the library is gone.
+    panels_.choosePath(panel, [self = QPointer(this), chosen](const std::optional<QString>& path) {
+        if (self && path)
+            (self.data()->*chosen)(*path);
+    });
+}
+
+std::optional<PresetFileError> PresetLibrary::loadPresetFile(const QString& path)
+{
+    const auto read = PresetStore::read(path);
+    if (!read.preset)
+        return read.error;
+    applyState(read.preset->state, false);
+    upsertPreset(*read.preset);
+    // Choosing the preset stores the selection and releases what sounds.
+    if (read.preset->id == selectedPresetID_)
+        loadSelectedPreset();
+    else
+        selectPreset(read.preset->id);
+    return std::nullopt;
+}
+
+void PresetLibrary::savePresetToFile()
+{
+    choosePresetFilePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"), QStringLiteral("Save"),
+                          PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter,
+                          presetFileNameForSaving()},
+                         &PresetLibrary::saveToChosenPresetFile);
+}
+
+void PresetLibrary::saveToChosenPresetFile(const QString& path)
+{
+    const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
+                             QFileInfo(path).completeBaseName().toStdString(), currentState(), false};
+    if (const auto error = PresetStore::write(preset, path)) {
+        refusePresetFile(panels_, "Could not save the preset file", path, *error);
+        return;
+    }
+    upsertPreset(preset);
+    selectPreset(preset.id);
+}
+
+void PresetLibrary::dismissPresetsProblem()
+{
+    if (presetsProblem_.isEmpty())
+        return;
+    presetsProblem_.clear();
+    emit presetsProblemChanged();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ClavioState.h"
+#include "PresetFileError.h"
+#include "PresetFilePanels.h"
+#include "PresetListModel.h"
+#include "PresetStore.h"
+#include "TAVROPreset.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The presets the preset menu offers, the one chosen, and the preset files
+// the Load and Save buttons read and write. Choosing a preset hands its
+// state to the owner, and saving one asks the owner for the state to keep,
+// through the two hooks; the owner sets both before the first use. The
+// list and the choice are stored in the preferences. Lives on the main
+// thread.
+class PresetLibrary : public QObject {
+    Q_OBJECT
+
+    Q_PROPERTY(PresetListModel* presets READ presets CONSTANT)
+    Q_PROPERTY(QString selectedPresetID READ selectedPresetID WRITE setSelectedPresetID NOTIFY
+                   selectedPresetIDChanged)
+    // A problem met while reading the stored presets, for the window to show
+    // once; empty when there is none or it was shown.
+    Q_PROPERTY(QString presetsProblem READ presetsProblem NOTIFY presetsProblemChanged)
+
+public:
+    // Starts from the presets read from `preferences`, which must outlive
+    // the library, with `selectedPresetID` chosen; its state is not handed
+    // over, since the owner starts from it already.
+    PresetLibrary(PreferenceStore& preferences, PresetLoadResult loaded, std::string selectedPresetID,
+                  QObject* parent = nullptr);
+
+    // Puts a preset's state in place; `alwaysReset` releases what sounds and
+    // rebuilds even when nothing changed, as choosing a preset does.
+    std::function<void(const ClavioState& state, bool alwaysReset)> applyState;
+    // The settings a preset saved now keeps.
+    std::function<ClavioState()> currentState;
+
+    PresetListModel* presets() const { return presetList_; }
+    const std::vector<TAVROPreset>& presetList() const { return presetList_->presets(); }
+    QString selectedPresetID() const { return QString::fromStdString(selectedPresetID_); }
+    // An id of no preset in the list changes nothing but the selection.
+    void setSelectedPresetID(const QString& id);
+    // Replaces the custom preset of the same name, or adds it at the end.
+    void upsertPreset(const TAVROPreset& preset);
+    std::string currentPresetNameForSaving() const;
+    // What the save panel offers: that name as one file name with the
+    // preset suffix, so that no name can choose another folder.
+    QString presetFileNameForSaving() const;
+
+    void setPresetFilePanels(PresetFilePanels panels) { panels_ = std::move(panels); }
+    Q_INVOKABLE void openPresetFromFile();
+    // What the Load button does with the file chosen in its dialog: a file
+    // that cannot be read or is no preset changes nothing.
+    std::optional<PresetFileError> loadPresetFile(const QString& path);
+    Q_INVOKABLE void savePresetToFile();
+
+    const QString& presetsProblem() const { return presetsProblem_; }
+    Q_INVOKABLE void dismissPresetsProblem();
+
+signals:
+    void selectedPresetIDChanged();
+    void presetsProblemChanged();
+
+private:
+    void selectPreset(const std::string& id);
+    void loadSelectedPreset();
+    const TAVROPreset* findPreset(const std::string& id) const;
+
+    // The panel's answer goes on to `chosen` with the path.
+    void choosePresetFilePath(const PresetFilePanel& panel, void (PresetLibrary::*chosen)(const QString&));
+    void openChosenPresetFile(const QString& path);
+    void saveToChosenPresetFile(const QString& path);
+
+    PreferenceStore& preferences_;
+    PresetListModel* presetList_;
+    std::string selectedPresetID_;
+    QString presetsProblem_;
+    PresetFilePanels panels_;
+};

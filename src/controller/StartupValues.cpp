@@ -1,0 +1,39 @@
+#include "StartupValues.h"
+
+#include "AppPreferences.h"
+#include "SystemKeyboardMap.h"
+
+StartupValues::StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap)
+    : hotkey(AppPreferences::loadGlobalPlayHotkey(preferences))
+    , presets(PresetStore::load(preferences))
+    , selectedPresetID(AppPreferences::loadSelectedPresetID(preferences, presets.presets))
+    , state(initialPreset().state)
+{
+    if (initialPreset().isBuiltIn)
+        state.keyboardLayout = startKeyboardLayout(preferences, keyboardMap).value_or(state.keyboardLayout);
+}
+
+const TAVROPreset& StartupValues::initialPreset() const
+{
+    for (const auto& preset : presets.presets) {
+        if (preset.id == selectedPresetID)
+            return preset;
+    }
+    return TAVROPreset::defaultPreset();
+}
+
+// The built-in preset starts with the layout that fits the session's
+// keyboard, chosen once, at the very first start, and kept from then on.
+// Whoever started before keeps the layout they had.
+std::optional<KeyboardLayoutKind> StartupValues::startKeyboardLayout(PreferenceStore& preferences,
+                                                                     const SystemKeyboardMap* keyboardMap)
+{
+    if (const auto stored = AppPreferences::loadStartKeyboardLayout(preferences))
+        return stored;
+    if (!preferences.isEmpty() || !keyboardMap)
+        return std::nullopt;
+    const auto chosen = keyboardMap->layoutKind();
+    if (chosen)
+        AppPreferences::saveStartKeyboardLayout(preferences, *chosen);
+    return chosen;
+}

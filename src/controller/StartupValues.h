@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ClavioState.h"
+#include "GlobalPlayHotkeySettings.h"
+#include "PresetStore.h"
+#include "TAVROPreset.h"
+
+#include <optional>
+#include <string>
+
+class SystemKeyboardMap;
+
+// What the controller starts from, read once from the preferences: the
+// hotkey, the presets, the one chosen and the state it plays.
+struct StartupValues {
+    GlobalPlayHotkeySettings hotkey;
+    PresetLoadResult presets;
+    std::string selectedPresetID;
+    ClavioState state;
+
+    // `keyboardMap` may be null where the window system's map cannot be read.
+    StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap);
+
+private:
+    const TAVROPreset& initialPreset() const;
+    static std::optional<KeyboardLayoutKind> startKeyboardLayout(PreferenceStore& preferences,
+                                                                 const SystemKeyboardMap* keyboardMap);
+};
