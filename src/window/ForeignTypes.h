@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GlobalKeyboardController.h"
+#include "KeyHighlights.h"
 #include "MidiOutputManager.h"
 #include "PerformanceController.h"
+#include "PresetLibrary.h"
 #include "PresetListModel.h"
 #include "UpdateViewModel.h"
 
@@ -31,6 +33,20 @@ struct GlobalKeyboardControllerForeign {
     QML_FOREIGN(GlobalKeyboardController)
     QML_NAMED_ELEMENT(GlobalKeyboardController)
     QML_UNCREATABLE("Global Play comes from the application.")
+};
+
+struct KeyHighlightsForeign {
+    Q_GADGET
+    QML_FOREIGN(KeyHighlights)
+    QML_NAMED_ELEMENT(KeyHighlights)
+    QML_UNCREATABLE("The key lights come from the performance controller.")
+};
+
+struct PresetLibraryForeign {
+    Q_GADGET
+    QML_FOREIGN(PresetLibrary)
+    QML_NAMED_ELEMENT(PresetLibrary)
+    QML_UNCREATABLE("The presets come from the performance controller.")
 };
 
 struct PresetListModelForeign {
