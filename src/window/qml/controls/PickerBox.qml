@@ -30,7 +30,9 @@ ComboBox {
     textRole: "text"
     valueRole: "value"
     // Also re-evaluated when the model or its length changes: an entry may
-    // take the place of another with the same count.
+    // take the place of another with the same count. A list model tells that
+    // as rows removed and inserted, which change the count on the way, not
+    // as a reset.
     currentIndex: model && count >= 0 ? indexOfValue(value) : -1
     implicitHeight: 34
     leftPadding: 8

@@ -9,16 +9,8 @@ PanelBackground {
     required property PerformanceController controller
 
     readonly property MidiOutputManager midi: controller.midi
-    // A chosen destination whose port went away stays in the menu, marked,
-    // so that the menu never claims the notes go elsewhere.
-    readonly property var destinations: {
-        const entries = [{ text: "TAVRO Out (virtual)", value: 0 }]
-            .concat(Array.from(midi.destinations, (destination) => ({ text: destination.name,
-                                                                      value: destination.id })))
-        if (!midi.isSelectedDestinationAvailable)
-            entries.push({ text: midi.selectedDestinationName + " (not available)",
-                           value: midi.selectedDestinationID })
-        return entries
+    readonly property DestinationListModel destinations: DestinationListModel {
+        manager: panel.midi
     }
     // Menu entries: JavaScript objects with a text and a value.
     readonly property var channels: Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 }))
