@@ -8,6 +8,8 @@
 #include "WindowModels.h"
 #include "WindowResources.h"
 #include "WindowSizing.h"
+#include "x11/X11Desktop.h"
+#include "x11/X11StartupId.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -126,15 +128,15 @@ void ApplicationShell::open(const CommandLineRequest& request)
 }
 
 void ApplicationShell::openHandedOver(const QStringList& arguments, const QString& workingDirectory,
-                                      const QString& activationToken)
+                                      const QString& activationToken, const QString& startupId)
 {
     CommandLine commandLine;
     if (commandLine.parse(arguments))
         open(commandLine.request(workingDirectory));
-    bringToFront(activationToken);
+    bringToFront(activationToken, startupId);
 }
 
-void ApplicationShell::bringToFront(const QString& activationToken)
+void ApplicationShell::bringToFront(const QString& activationToken, const QString& startupId)
 {
     if (!window_)
         return;
@@ -145,5 +147,12 @@ void ApplicationShell::bringToFront(const QString& activationToken)
     if (window_->windowStates() & Qt::WindowMinimized)
         window_->showNormal();
     window_->raise();
-    window_->requestActivate();
+    // The startup id carries the time of the user's click in the launcher.
+    // Qt's own request on X11 carries the time of the last event TAVRO saw,
+    // which focus-stealing prevention refuses when the user has typed
+    // elsewhere since.
+    const auto userTime = X11StartupId::userTime(startupId);
+    if (!userTime || !X11Desktop::requestActivation(*window_, *userTime))
+        window_->requestActivate();
+    X11Desktop::endStartupNotification(*window_, startupId);
 }

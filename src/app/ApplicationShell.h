@@ -35,10 +35,12 @@ public:
 
     // False when the window could not be made.
     bool launch();
-    // With the xdg-activation token a later start's launcher gave it, where
-    // there is one: a Wayland compositor lets no window take the focus
-    // without.
-    void bringToFront(const QString& activationToken = {});
+    // With the xdg-activation token or the X11 startup id a later start's
+    // launcher gave it, where there is one: a Wayland compositor lets no
+    // window take the focus without a token, and an X11 window manager's
+    // focus-stealing prevention weighs the time of the user's action, which
+    // the startup id carries, against the user's later input.
+    void bringToFront(const QString& activationToken = {}, const QString& startupId = {});
     // What a start asked for once the window is there: the preset file is
     // loaded as the Load button loads it. A later start's choice of MIDI
     // system comes too late and is left alone.
@@ -46,7 +48,7 @@ public:
     // A later start's command line, handed over by it; TAVRO comes to the
     // front.
     void openHandedOver(const QStringList& arguments, const QString& workingDirectory,
-                        const QString& activationToken);
+                        const QString& activationToken, const QString& startupId);
 
     QQuickWindow* window() const { return window_; }
     PerformanceController& controller() { return *controller_; }

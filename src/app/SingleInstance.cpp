@@ -21,11 +21,12 @@ constexpr int answerTimeoutMilliseconds = 500;
 constexpr qsizetype maximumMessageBytes = 1 << 20;
 
 // One message per connection: a compact JSON object on one line.
-QByteArray handOverMessage(const QStringList& arguments)
+QByteArray handOverMessage(const QStringList& arguments, const QString& startupId)
 {
     const QJsonObject message{{QStringLiteral("arguments"), QJsonArray::fromStringList(arguments)},
                               {QStringLiteral("workingDirectory"), QDir::currentPath()},
-                              {QStringLiteral("activationToken"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")}};
+                              {QStringLiteral("activationToken"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")},
+                              {QStringLiteral("startupId"), startupId}};
     return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -71,7 +72,8 @@ void SingleInstance::receiveFrom(QLocalSocket* socket)
         for (const QJsonValue& argument : arguments.toArray())
             list.append(argument.toString());
         emit argumentsReceived(list, message.value(QStringLiteral("workingDirectory")).toString(),
-                               message.value(QStringLiteral("activationToken")).toString());
+                               message.value(QStringLiteral("activationToken")).toString(),
+                               message.value(QStringLiteral("startupId")).toString());
     });
 }
 
@@ -85,12 +87,12 @@ QString SingleInstance::socketPathForCurrentUser()
     return QStringLiteral("%1/%2.instance-%3").arg(QDir::tempPath(), applicationId).arg(getuid());
 }
 
-bool SingleInstance::handOverToRunningInstance(const QStringList& arguments)
+bool SingleInstance::handOverToRunningInstance(const QStringList& arguments, const QString& startupId)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (socket.waitForConnected(answerTimeoutMilliseconds)) {
-        socket.write(handOverMessage(arguments));
+        socket.write(handOverMessage(arguments, startupId));
         socket.waitForBytesWritten(answerTimeoutMilliseconds);
         socket.disconnectFromServer();
         return true;

@@ -17,11 +17,14 @@ public:
     explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
 
     // True when a running instance answered and took `arguments` (the whole
-    // command line, program name first) with this start's activation token;
-    // this one should then end.
+    // command line, program name first) with this start's activation token
+    // and `startupId`; this one should then end.
     // Otherwise this one starts listening, replacing whatever was left at the
     // socket's path.
-    bool handOverToRunningInstance(const QStringList& arguments);
+    // `startupId` is the launcher's DESKTOP_STARTUP_ID, read before the
+    // application object exists: Qt's X11 platform takes it out of the
+    // environment when it connects.
+    bool handOverToRunningInstance(const QStringList& arguments, const QString& startupId = {});
 
     // In the session's runtime folder, which belongs to the user and lasts as
     // long as the session; in the temporary folder only where there is none.
@@ -29,10 +32,11 @@ public:
 
 signals:
     // A later start's command line, with the folder its relative paths start
-    // from and the xdg-activation token its launcher gave it (empty without):
-    // only the running TAVRO has a window that the token can activate.
+    // from, and the xdg-activation token and the X11 startup id its launcher
+    // gave it (each empty without, also from a start older than the field):
+    // only the running TAVRO has a window that they can activate.
     void argumentsReceived(const QStringList& arguments, const QString& workingDirectory,
-                           const QString& activationToken);
+                           const QString& activationToken, const QString& startupId);
 
 private:
     void receiveFrom(class QLocalSocket* socket);

@@ -71,6 +71,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Qt's X11 platform takes the launcher's startup id out of the
+    // environment when it connects; a running TAVRO needs it.
+    const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
     QGuiApplication::setDesktopFileName(applicationId);
@@ -91,7 +94,7 @@ int main(int argc, char** argv)
     }
 
     SingleInstance instance(SingleInstance::socketPathForCurrentUser());
-    if (instance.handOverToRunningInstance(QCoreApplication::arguments()))
+    if (instance.handOverToRunningInstance(QCoreApplication::arguments(), startupId))
         return 0;
 
     // The window draws every control itself; a desktop style would not

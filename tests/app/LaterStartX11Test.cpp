@@ -2,6 +2,8 @@
 #include "PresetStore.h"
 #include "ShellFixture.h"
 #include "SingleInstance.h"
+#include "TestWindow.h"
+#include "WindowManagerStandIn.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,9 +15,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// A running TAVRO, listening as its executable does, and a later start of
-// the real executable with a preset file, given relative to the folder it is
-// started in.
+// A running TAVRO, listening as its executable does, and later starts of the
+// real executable, with preset files given relative to the folder they are
+// started in, or with a launcher's startup id.
 class LaterStart : public ShellFixture {
 protected:
     void SetUp() override
@@ -26,15 +28,19 @@ protected:
                          &ApplicationShell::openHandedOver);
     }
 
-    // The later start's exit code; its standard error in `errors`.
-    int startLater(const QString& file, QByteArray& errors)
+    // The later start's exit code; its standard error in `errors`. A
+    // launcher with startup notification gives it `startupId`.
+    int startLater(const QStringList& arguments, QByteArray& errors, const QString& startupId = {})
     {
         QProcess later;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
+        environment.remove(u"DESKTOP_STARTUP_ID"_s);
+        if (!startupId.isEmpty())
+            environment.insert(u"DESKTOP_STARTUP_ID"_s, startupId);
         later.setProcessEnvironment(environment);
         later.setWorkingDirectory(files_.path());
-        later.start(QStringLiteral(TAVRO_EXECUTABLE), {file});
+        later.start(QStringLiteral(TAVRO_EXECUTABLE), arguments);
         // The running TAVRO takes the hand-over on this thread's event loop.
         EXPECT_TRUE(QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 20000));
         errors = later.readAllStandardError();
@@ -55,7 +61,7 @@ TEST_F(LaterStart, LoadsItsPresetFileIntoTheRunningTAVROAndEnds)
     ASSERT_FALSE(PresetStore::write(bright, files_.filePath(u"Bright chords.tvp"_s)));
 
     QByteArray errors;
-    EXPECT_EQ(startLater(u"Bright chords.tvp"_s, errors), 0) << errors.constData();
+    EXPECT_EQ(startLater({u"Bright chords.tvp"_s}, errors), 0) << errors.constData();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell().controller().presetLibrary()->selectedPresetID() == bright.id.c_str(); }));
     EXPECT_EQ(shell().controller().state().rootSemitone, 9);
     EXPECT_EQ(shell().controller().presetLibrary()->presetList().back(), bright);
@@ -67,12 +73,43 @@ TEST_F(LaterStart, TellsThatAFileCannotBeLoadedAndChangesNothing)
     const auto presetsBefore = shell().controller().presetLibrary()->presetList();
     for (const QString& file : {u"broken.tvp"_s, u"missing.tvp"_s}) {
         QByteArray errors;
-        EXPECT_EQ(startLater(file, errors), 1) << file.toStdString();
+        EXPECT_EQ(startLater({file}, errors), 1) << file.toStdString();
         EXPECT_TRUE(errors.startsWith("tavro: cannot load " + files_.filePath(file).toUtf8())) << errors.constData();
     }
     QTest::qWait(200);
     EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
     EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"default"_s);
+}
+
+// A launcher with startup notification, with the time of the user's click
+// in its startup id: the running TAVRO ends the launcher's busy feedback for
+// that id and asks the window manager to activate its window, as an
+// application does, at the time of the click, which focus-stealing
+// prevention lets through where the user has not typed elsewhere since.
+TEST_F(LaterStart, EndsTheLaunchersStartupAndAsksForActivationAtTheTimeOfTheClick)
+{
+    WindowManagerStandIn windowManager;
+    QByteArray errors;
+    EXPECT_EQ(startLater({}, errors, u"tavro-test_TIME12345"_s), 0) << errors.constData();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !windowManager.startupMessages().empty() && !windowManager.activationRequests().empty();
+    }));
+    EXPECT_EQ(windowManager.startupMessages(), std::vector<std::string>{"remove: ID=tavro-test_TIME12345"});
+    const WindowManagerStandIn::ActivationRequest fromApplication{static_cast<xcb_window_t>(window().winId()), 1,
+                                                                  12345};
+    EXPECT_EQ(windowManager.activationRequests(), std::vector{fromApplication});
+}
+
+// Without a window manager nobody would carry out the request: TAVRO's
+// window takes the keyboard itself, as after a start without a startup id.
+TEST_F(LaterStart, TakesTheKeyboardItselfWhereNoWindowManagerTakesRequests)
+{
+    TestWindow elsewhere;
+    ASSERT_TRUE(elsewhere.activate());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().isActive(); }));
+    QByteArray errors;
+    EXPECT_EQ(startLater({}, errors, u"tavro-test_TIME12345"_s), 0) << errors.constData();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window().isActive(); }));
 }
 
 } // namespace

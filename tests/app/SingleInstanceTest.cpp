@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -39,7 +40,8 @@ private:
 };
 
 // The second start finds the first, hands over its command line, with the
-// folder it was started in and its launcher's activation token, and ends.
+// folder it was started in and its launcher's activation token and startup
+// id, and ends.
 TEST(SingleInstance, SecondStartHandsItsArgumentsToTheRunningOne)
 {
     const ScopedEnvironment token("XDG_ACTIVATION_TOKEN", "wayland-token-1");
@@ -52,13 +54,66 @@ TEST(SingleInstance, SecondStartHandsItsArgumentsToTheRunningOne)
     const QStringList arguments{QStringLiteral("tavro"), QStringLiteral("my chords.tvp"),
                                 QStringLiteral("line\nbreak \"quoted\" \u00e4")};
     SingleInstance second(path);
-    EXPECT_TRUE(second.handOverToRunningInstance(arguments));
+    EXPECT_TRUE(second.handOverToRunningInstance(arguments, QStringLiteral("x11-launch_TIME42")));
     ASSERT_TRUE(received.wait(5000));
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.at(0).at(0).toStringList(), arguments);
     EXPECT_EQ(received.at(0).at(1).toString(), QDir::currentPath());
     EXPECT_EQ(received.at(0).at(2).toString(), QStringLiteral("wayland-token-1"));
+    EXPECT_EQ(received.at(0).at(3).toString(), QStringLiteral("x11-launch_TIME42"));
 }
+
+// A hand-over line, without its newline, as a start of any TAVRO version
+// writes it, and what the running one takes from it: fields a start did not
+// know yet are empty.
+struct HandOverLine {
+    const char* name;
+    QByteArray line;
+    QString activationToken;
+    QString startupId;
+};
+
+void PrintTo(const HandOverLine& handOver, std::ostream* out)
+{
+    *out << handOver.name;
+}
+
+class SingleInstanceHandOverLine : public testing::TestWithParam<HandOverLine> {};
+
+TEST_P(SingleInstanceHandOverLine, IsTakenWithWhatItHolds)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("instance"));
+    SingleInstance running(path);
+    ASSERT_FALSE(running.handOverToRunningInstance({QStringLiteral("tavro")}));
+    QSignalSpy received(&running, &SingleInstance::argumentsReceived);
+
+    QLocalSocket later;
+    later.connectToServer(path);
+    ASSERT_TRUE(later.waitForConnected(5000));
+    later.write(GetParam().line + '\n');
+    ASSERT_TRUE(later.waitForBytesWritten(5000));
+    ASSERT_TRUE(received.wait(5000));
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList({QStringLiteral("tavro"), QStringLiteral("a.tvp")}));
+    EXPECT_EQ(received.at(0).at(1).toString(), QStringLiteral("/home/user"));
+    EXPECT_EQ(received.at(0).at(2).toString(), GetParam().activationToken);
+    EXPECT_EQ(received.at(0).at(3).toString(), GetParam().startupId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, SingleInstanceHandOverLine,
+    testing::Values(
+        HandOverLine{"WithoutLauncherFields", R"({"arguments":["tavro","a.tvp"],"workingDirectory":"/home/user"})", {},
+                     {}},
+        HandOverLine{"WithTheActivationTokenOnly",
+                     R"({"arguments":["tavro","a.tvp"],"workingDirectory":"/home/user","activationToken":"t-1"})",
+                     QStringLiteral("t-1"), {}},
+        HandOverLine{"WithTheStartupId",
+                     R"({"arguments":["tavro","a.tvp"],"workingDirectory":"/home/user","activationToken":"",)"
+                     R"("startupId":"x11-launch_TIME42"})",
+                     {}, QStringLiteral("x11-launch_TIME42")}),
+    [](const testing::TestParamInfo<HandOverLine>& info) { return info.param.name; });
 
 // What a killed instance, another program or a person left at the socket's
 // path: none of it may keep the next start from becoming the running one,
