@@ -41,7 +41,7 @@ class QuitPath : public testing::TestWithParam<QuitCase> {
 protected:
     void SetUp() override
     {
-        // The tour would open a window of its own and take the keys.
+        // The tour would open over the window and take its keys.
         PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
         ASSERT_TRUE(peer_.isOpen());
         ASSERT_TRUE(peer_.addInput("in"));

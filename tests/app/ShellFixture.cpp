@@ -9,7 +9,7 @@ Q_IMPORT_QML_PLUGIN(TAVROPlugin)
 
 ShellFixture::ShellFixture()
 {
-    // The tour would open a window of its own over TAVRO's.
+    // The tour would open over TAVRO's window and take its keys.
     preferences_.setBool(PreferenceKeys::tutorialCompleted.name, true);
 }
 

@@ -5,8 +5,12 @@
 #include "ShellFixture.h"
 #include "SmallFilesystem.h"
 #include "WindowManagerHints.h"
+#include "XTestKeyboard.h"
 
+#include <QGuiApplication>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +103,47 @@ TEST_F(ProblemNotice, TellsOnceThatTheSettingsCouldNotBeSaved)
     ASSERT_TRUE(problem.startsWith("TAVRO could not save its settings in ")) << problem.toStdString();
     expectOneNoticeClosedWithOK(problem);
     EXPECT_TRUE(shell().controller().preferencesProblem().isEmpty());
+}
+
+class FirstStartTour : public ShellFixture {
+protected:
+    FirstStartTour() { storedPreferences().setBool(PreferenceKeys::tutorialCompleted.name, false); }
+
+    // The tour's popup, once it is open in the window; none before.
+    QObject* openTour()
+    {
+        auto* tour = window().findChild<QObject*>(u"tutorialPopup"_s);
+        auto* popup = tour ? tour->property("popup").value<QObject*>() : nullptr;
+        return popup && popup->property("opened").toBool() ? popup : nullptr;
+    }
+
+    static int visibleWindows()
+    {
+        const auto windows = QGuiApplication::topLevelWindows();
+        return static_cast<int>(std::ranges::count_if(windows, [](const QWindow* shown) { return shown->isVisible(); }));
+    }
+};
+
+// The sheet is drawn in TAVRO's one window, not in a window of its own
+// that the window manager would place, and Escape typed on the keyboard
+// skips it.
+TEST_F(FirstStartTour, OpensInTheMiddleOfTheWindowAndEscapeSkipsIt)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return openTour() != nullptr; }));
+    ASSERT_TRUE(QuickDialog::waitForFrame(window()));
+    EXPECT_EQ(visibleWindows(), 1);
+    const auto* sheet = openTour()->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(sheet);
+    const QRectF area = sheet->mapRectToScene(sheet->boundingRect());
+    EXPECT_NEAR(area.center().x(), window().width() / 2.0, 1.0);
+    EXPECT_NEAR(area.center().y(), window().height() / 2.0, 1.0);
+    EXPECT_TRUE(QRectF(QPointF(), window().size()).contains(area));
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window().isActive(); }));
+    XTestKeyboard().type(XTestKeyboard::escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return openTour() == nullptr; }));
+    EXPECT_TRUE(AppPreferences::isTutorialCompleted(PreferenceStore()));
 }
 
 } // namespace

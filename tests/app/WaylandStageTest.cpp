@@ -7,13 +7,18 @@
 #include "XTestKeyboard.h"
 #include "XTestPointer.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -36,7 +41,7 @@ class OnWeston : public testing::Test {
 protected:
     void SetUp() override
     {
-        // The tour would open a window of its own and take the keys.
+        // The tour would open over the window and take its keys.
         PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
         ASSERT_TRUE(peer_.isOpen());
         ASSERT_TRUE(peer_.addInput("in"));
@@ -235,6 +240,92 @@ TEST_F(OnWeston, LoadDialogTakesTheLettersAndEscapeClosesIt)
     keyboard_.type(XTestKeyboard::escape);
     QTest::qWait(500);
     EXPECT_FALSE(holdKey().empty()) << "the dialog kept the keys after Escape";
+}
+
+// What weston shows on the X display, once it has not changed for a second
+// and differs from `earlier`: a frame that has settled after a change.
+QImage settledScreen(const QImage& earlier)
+{
+    QImage last;
+    for (int tries = 0; tries < patienceMilliseconds / 1000; ++tries) {
+        const QImage shown =
+            QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown == last && shown != earlier)
+            return shown;
+        last = shown;
+        QTest::qWait(1000);
+    }
+    return {};
+}
+
+// Whether the pixel is `clear` under the sheet's shade, black at half.
+bool isShaded(QRgb shaded, QRgb clear)
+{
+    const auto halved = [](int dark, int light) { return std::abs(dark - light / 2) <= 2; };
+    return qRed(clear) + qGreen(clear) + qBlue(clear) >= 12 && halved(qRed(shaded), qRed(clear))
+           && halved(qGreen(shaded), qGreen(clear)) && halved(qBlue(shaded), qBlue(clear));
+}
+
+// The rows and columns of `within` that hold at least `least` pixels that
+// match, from the first to the last: the area of something drawn there,
+// whatever else changed in a few pixels (weston's clock).
+QRect spanOf(QRect within, int least, const std::function<bool(QPoint)>& matches)
+{
+    std::vector<int> inRow(within.height());
+    std::vector<int> inColumn(within.width());
+    for (int y = 0; y < within.height(); ++y) {
+        for (int x = 0; x < within.width(); ++x) {
+            if (matches(within.topLeft() + QPoint(x, y))) {
+                ++inRow[y];
+                ++inColumn[x];
+            }
+        }
+    }
+    const auto enough = [least](int count) { return count >= least; };
+    const auto top = std::ranges::find_if(inRow, enough);
+    const auto left = std::ranges::find_if(inColumn, enough);
+    if (top == inRow.end() || left == inColumn.end())
+        return {};
+    const auto bottom = std::ranges::find_if(inRow.rbegin(), inRow.rend(), enough);
+    const auto right = std::ranges::find_if(inColumn.rbegin(), inColumn.rend(), enough);
+    return QRect(within.topLeft() + QPoint(int(left - inColumn.begin()), int(top - inRow.begin())),
+                 within.topLeft() + QPoint(int(inColumn.rend() - right) - 1, int(inRow.rend() - bottom) - 1));
+}
+
+// The tour of a first start lies over the window that weston placed, in its
+// middle: the window's content is what its shade darkened, the sheet what
+// changed otherwise. It keeps the letters, and Escape skips it.
+TEST_F(OnWeston, TourSheetLiesInTheMiddleOfTheWindowAndKeepsTheKeys)
+{
+    PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, false);
+    const QImage desktop = settledScreen({});
+    startTavro();
+    const QImage withTour = settledScreen(desktop);
+    ASSERT_FALSE(withTour.isNull());
+    // What the start sent, such as the controllers of the preset.
+    peer_.waitForQuiet(2s);
+    peer_.clear();
+    keyboard_.type(XTestKeyboard::a);
+    EXPECT_FALSE(peer_.waitForMessages(1, 500ms)) << "a letter played through the open tour";
+    keyboard_.type(XTestKeyboard::escape);
+    EXPECT_FALSE(peer_.waitForMessages(1, 500ms)) << "Escape stopped every note instead of closing the tour";
+    const QImage withoutTour = settledScreen(withTour);
+    ASSERT_FALSE(withoutTour.isNull());
+    EXPECT_TRUE(PreferenceStore().boolean(PreferenceKeys::tutorialCompleted.name).value_or(false));
+
+    const QRect window = spanOf(withTour.rect(), 100, [&](QPoint at) {
+        return isShaded(withTour.pixel(at), withoutTour.pixel(at));
+    });
+    ASSERT_GT(window.width(), 600) << "no window content was shaded behind a sheet";
+    const QRect sheet = spanOf(window, 50, [&](QPoint at) {
+        const QRgb shown = withTour.pixel(at);
+        return shown != withoutTour.pixel(at) && !isShaded(shown, withoutTour.pixel(at));
+    });
+    ASSERT_GT(sheet.width(), 300) << "no sheet over the shaded window";
+    EXPECT_LT(sheet.width(), window.width());
+    EXPECT_NEAR(sheet.center().x(), window.center().x(), 2) << "sheet " << sheet.x() << ", window " << window.x();
+    EXPECT_NEAR(sheet.center().y(), window.center().y(), 2) << "sheet " << sheet.y() << ", window " << window.y();
+    EXPECT_FALSE(holdKey().empty()) << "the letters did not play after Escape";
 }
 
 } // namespace

@@ -126,15 +126,16 @@ Window {
         }
     }
 
+    // The quick tour over the content, built afresh each time it opens: at
+    // its first step, with the hotkey as it is then, not bound to it.
     Loader {
         active: window.tour.isTutorialVisible
-        sourceComponent: TutorialWindow {
-            transientParent: window
-            // The hotkey as it is when the tour opens, not bound to it, and
-            // set before the window shows, which then keeps its size.
+        sourceComponent: TutorialPopup {
+            objectName: "tutorialPopup"
+            contentScale: window.contentScale
             Component.onCompleted: {
                 hotkey = window.controller.displayedGlobalPlayHotkey
-                show()
+                open()
             }
             onDismissed: window.tour.isTutorialVisible = false
         }

@@ -21,7 +21,11 @@ TestCase {
         verify(window)
         window.show()
         tryCompare(window.tour, "isTutorialVisible", true, 3000)
-        // The tour window closed by the window manager, not by its buttons.
+        const tour = findChild(window.contentItem, "tutorialPopup")
+        verify(tour, "the tour opens as a sheet in the window")
+        tryCompare(tour.popup, "opened", true)
+        // The sheet closed other than by its buttons, as when the window
+        // that holds it goes away.
         window.tour.isTutorialVisible = false
         verify(fixture.isTourCompletedInPreferences())
     }

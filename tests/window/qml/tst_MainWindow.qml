@@ -18,7 +18,7 @@ TestCase {
     }
 
     function init() {
-        // The tour would open a window over the main one.
+        // The tour would open over the window and take its keys.
         fixture.controller.allNotesOff()
         window = createTemporaryObject(windowComponent, testCase, fixture.windowProperties)
         verify(window)

@@ -187,9 +187,8 @@ Item {
                 }
 
                 // Every step's text laid out unseen, so that the page keeps
-                // the height of its longest step: its window is never resized
-                // while it is shown, which window managers answer unevenly
-                // for a window of fixed size.
+                // the height of its longest step: the sheet never changes
+                // its size while it is shown.
                 Repeater {
                     id: bodyLayouts
 
