@@ -12,6 +12,7 @@ Item {
 
     signal finished()
 
+    // The steps: JavaScript objects with a title, a symbol and a body.
     readonly property var steps: [
         {
             title: "Welcome to TAVRO",
@@ -60,6 +61,7 @@ Item {
         }
     ]
     readonly property int lastIndex: steps.length - 1
+    // The step shown, one of those objects.
     readonly property var step: steps[stepIndex]
     readonly property string counterText: "Quick Tour \u00b7 " + (stepIndex + 1) + " / " + steps.length
     readonly property bool isLastStep: stepIndex === lastIndex
@@ -195,6 +197,7 @@ Item {
                     model: sheet.steps
 
                     BodyText {
+                        // A step, as above.
                         required property var modelData
 
                         visible: false
