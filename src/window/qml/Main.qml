@@ -133,7 +133,7 @@ Window {
             // The hotkey as it is when the tour opens, not bound to it, and
             // set before the window shows, which then keeps its size.
             Component.onCompleted: {
-                hotkey = window.controller.displayedGlobalPlayHotkey
+                hotkey = window.controller.globalPlayHotkey.displayedText
                 show()
             }
             onDismissed: window.tour.isTutorialVisible = false
