@@ -1,8 +1,6 @@
 #include "PerformanceController.h"
 
-#include "AppPreferences.h"
 #include "ChordDetector.h"
-#include "HotkeyText.h"
 #include "LoginItemController.h"
 #include "PerformanceThresholds.h"
 #include "ScaleEngine.h"
@@ -84,11 +82,12 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , midi_(new MidiOutputManager(std::move(backend), scheduler, this))
     , presetLibrary_(new PresetLibrary(preferences, std::move(startup.presets), std::move(startup.selectedPresetID),
                                        this))
-    , hotkey_(std::move(startup.hotkey))
     , launchAtLoginEnabled_(loginItemIsEnabled())
     , state_(std::move(startup.state))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
     , keyHighlights_(new KeyHighlights(scheduler, state_, this))
+    , hotkey_(new GlobalPlayHotkey(preferences, std::move(startup.hotkey), keyboardMap_.get(), state_.keyboardLayout,
+                                   this))
     , globalKeyboard_(new GlobalKeyboardController(std::move(keyboardHook), this))
     , keyCapture_(new KeyboardEventMonitor(this))
 {
@@ -98,11 +97,6 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     // The notes go quiet where they sound; the keys stay free to play at
     // the new output.
     connect(midi_, &MidiOutputManager::destinationAboutToChange, this, &PerformanceController::panic);
-    for (const auto change : {&PerformanceController::globalPlayHotkeyChanged, &PerformanceController::stateChanged})
-        connect(this, change, this, &PerformanceController::displayedGlobalPlayHotkeyChanged);
-    if (keyboardMap_)
-        connect(keyboardMap_.get(), &SystemKeyboardMap::changed, this,
-                &PerformanceController::displayedGlobalPlayHotkeyChanged);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &PerformanceController::sendShutdownPanic);
     // A run that crashed or was killed sent no shutdown panic, so a synth
@@ -235,70 +229,15 @@ void PerformanceController::dismissPreferencesProblem()
     emit preferencesProblemChanged();
 }
 
-QString PerformanceController::globalPlayHotkeyCharacter() const
-{
-    return HotkeyText::normalizedKey(hotkey_.key);
-}
-
-QString PerformanceController::displayedGlobalPlayHotkey() const
-{
-    return HotkeyText::modifiersPrefix(hotkey_.modifiers) + globalPlayHotkeyKeycap().value_or(globalPlayHotkeyCharacter());
-}
-
-// The keycap of the first key that can be the hotkey: the recorded key, else
-// the key left of "1" for "^", else the key carrying the character.
-std::optional<QString> PerformanceController::globalPlayHotkeyKeycap() const
-{
-    if (!keyboardMap_)
-        return std::nullopt;
-    const ToggleHotkey hotkey{globalPlayHotkeyCharacter(), hotkey_.keyCode, hotkey_.modifiers};
-    for (const std::int64_t keyCode : hotkey.keyCodes(state_.keyboardLayout)) {
-        if (const auto keycap = keyboardMap_->keycap(keyCode))
-            return keycap->toLower();
-    }
-    return std::nullopt;
-}
-
-QVariant PerformanceController::globalPlayHotkeyKeyCodeValue() const
-{
-    return hotkey_.keyCode ? QVariant::fromValue(*hotkey_.keyCode) : QVariant();
-}
-
-void PerformanceController::setGlobalPlayHotkeyText(const QString& key)
-{
-    // An empty text stays empty in the field; the hotkey itself is then "^".
-    const QString kept = key.trimmed().isEmpty() ? QString() : HotkeyText::normalizedKey(key);
-    if (kept == hotkey_.key)
-        return;
-    hotkey_.key = kept;
-    emit globalPlayHotkeyChanged();
-}
-
-void PerformanceController::setGlobalPlayHotkey(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers)
-{
-    hotkey_ = {HotkeyText::normalizedKey(key), keyCode, modifiers};
-    emit globalPlayHotkeyChanged();
-    AppPreferences::saveGlobalPlayHotkey(preferences_, hotkey_);
-    stopEditing();
-}
-
-void PerformanceController::setRecordingGlobalPlayHotkey(bool recording)
-{
-    if (recording == isRecordingGlobalPlayHotkey_)
-        return;
-    isRecordingGlobalPlayHotkey_ = recording;
-    emit isRecordingGlobalPlayHotkeyChanged();
-}
-
 void PerformanceController::beginGlobalPlayHotkeyRecording()
 {
     stopEditing();
-    setRecordingGlobalPlayHotkey(true);
+    hotkey_->setRecording(true);
 }
 
 void PerformanceController::stopEditing()
 {
-    setRecordingGlobalPlayHotkey(false);
+    hotkey_->setRecording(false);
     emit keyboardFocusClearRequested();
 }
 
@@ -358,7 +297,7 @@ void PerformanceController::configureGlobalKeyboard()
 
 void PerformanceController::toggleGlobalPlay()
 {
-    setRecordingGlobalPlayHotkey(false);
+    hotkey_->setRecording(false);
     globalKeyboard_->setEnabled(!globalKeyboard_->isEnabled());
 }
 
@@ -385,7 +324,7 @@ void PerformanceController::connectKeyCapture()
     };
     keyCapture_->onKeyUp = [this](const QString& key) { handleKeyUp(key); };
     keyCapture_->onRecordedHotkey = [this](const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers) {
-        setGlobalPlayHotkey(key, keyCode, modifiers);
+        hotkey_->setRecorded(key, keyCode, modifiers);
     };
     keyCapture_->onHotkey = [this] { toggleGlobalPlay(); };
     keyCapture_->onFocusChanged = [this](bool focused) {
@@ -394,11 +333,10 @@ void PerformanceController::connectKeyCapture()
     };
     updateKeyCapture();
     connect(this, &PerformanceController::stateChanged, this, &PerformanceController::updateKeyCapture);
-    connect(this, &PerformanceController::isRecordingGlobalPlayHotkeyChanged, this,
-            &PerformanceController::updateKeyCapture);
-    connect(this, &PerformanceController::globalPlayHotkeyChanged, this, &PerformanceController::updateKeyCapture);
-    connect(this, &PerformanceController::globalPlayHotkeyChanged, this,
-            &PerformanceController::updateGlobalKeyboardHotkey);
+    connect(hotkey_, &GlobalPlayHotkey::isRecordingChanged, this, &PerformanceController::updateKeyCapture);
+    connect(hotkey_, &GlobalPlayHotkey::settingsChanged, this, &PerformanceController::updateKeyCapture);
+    connect(hotkey_, &GlobalPlayHotkey::settingsChanged, this, &PerformanceController::updateGlobalKeyboardHotkey);
+    connect(hotkey_, &GlobalPlayHotkey::recorded, this, &PerformanceController::stopEditing);
     connect(globalKeyboard_, &GlobalKeyboardController::isEnabledChanged, this,
             &PerformanceController::globalPlayBindingChanged);
 }
@@ -407,16 +345,17 @@ void PerformanceController::updateKeyCapture()
 {
     // The stored character, not the keycap shown: the capture matches "^"
     // by the key left of "1", whatever that key prints.
-    keyCapture_->hotkey = globalPlayHotkeyCharacter();
-    keyCapture_->hotkeyKeyCode = hotkey_.keyCode;
-    keyCapture_->hotkeyModifiers = hotkey_.modifiers;
+    keyCapture_->hotkey = hotkey_->character();
+    keyCapture_->hotkeyKeyCode = hotkey_->settings().keyCode;
+    keyCapture_->hotkeyModifiers = hotkey_->settings().modifiers;
     keyCapture_->layoutKind = state_.keyboardLayout;
-    keyCapture_->isRecordingHotkey = isRecordingGlobalPlayHotkey_;
+    keyCapture_->isRecordingHotkey = hotkey_->isRecording();
 }
 
 void PerformanceController::updateGlobalKeyboardHotkey()
 {
-    globalKeyboard_->setHotkey(globalPlayHotkeyCharacter(), hotkey_.keyCode, hotkey_.modifiers);
+    const GlobalPlayHotkeySettings& hotkey = hotkey_->settings();
+    globalKeyboard_->setHotkey(hotkey_->character(), hotkey.keyCode, hotkey.modifiers);
 }
 
 // Runs the reactions of every field that changed, after all of them are in
@@ -434,6 +373,7 @@ void PerformanceController::applyState(const ClavioState& next, bool alwaysReset
     if (previous.voicingComplexity != state_.voicingComplexity)
         syncChordModeWithComplexity();
     keyHighlights_->setSettings(state_);
+    hotkey_->setLayoutKind(state_.keyboardLayout);
     Reaction reaction = alwaysReset ? Reaction::rebuild : Reaction::none;
     for (const auto& field : fieldChanges) {
         if (field.differs(previous, state_)) {

@@ -2,7 +2,7 @@
 
 #include "ClavioState.h"
 #include "GlobalKeyboardController.h"
-#include "GlobalPlayHotkeySettings.h"
+#include "GlobalPlayHotkey.h"
 #include "KeyHighlights.h"
 #include "KeyboardEventMonitor.h"
 #include "MidiNoteEngine.h"
@@ -13,10 +13,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 
 #include <memory>
-#include <optional>
 #include <type_traits>
 
 // The hub of the window: owns the playing settings, the note engine and the
@@ -71,17 +69,7 @@ class PerformanceController : public QObject {
     // for the window to show once.
     Q_PROPERTY(QString preferencesProblem READ preferencesProblem NOTIFY preferencesProblemChanged)
 
-    Q_PROPERTY(QString globalPlayHotkey READ globalPlayHotkey WRITE setGlobalPlayHotkeyText NOTIFY
-                   globalPlayHotkeyChanged)
-    // The hardware key code of the hotkey, or undefined when unknown.
-    Q_PROPERTY(QVariant globalPlayHotkeyKeyCode READ globalPlayHotkeyKeyCodeValue NOTIFY globalPlayHotkeyChanged)
-    Q_PROPERTY(qint64 globalPlayHotkeyModifiers READ globalPlayHotkeyModifiersRawValue NOTIFY
-                   globalPlayHotkeyChanged)
-    // With the keycap the session's keyboard map prints on the hotkey's key.
-    Q_PROPERTY(QString displayedGlobalPlayHotkey READ displayedGlobalPlayHotkey NOTIFY
-                   displayedGlobalPlayHotkeyChanged)
-    Q_PROPERTY(bool isRecordingGlobalPlayHotkey READ isRecordingGlobalPlayHotkey WRITE
-                   setRecordingGlobalPlayHotkey NOTIFY isRecordingGlobalPlayHotkeyChanged)
+    Q_PROPERTY(GlobalPlayHotkey* globalPlayHotkey READ globalPlayHotkey CONSTANT)
 
     // Global Play: the switch, and the controller whose status the window shows.
     Q_PROPERTY(bool globalPlayBinding READ globalPlayBinding WRITE setGlobalPlayBinding NOTIFY
@@ -134,19 +122,9 @@ public:
     const QString& preferencesProblem() const { return preferencesProblem_; }
     Q_INVOKABLE void dismissPreferencesProblem();
 
-    // The Global Play hotkey.
-    const QString& globalPlayHotkey() const { return hotkey_.key; }
-    // Writing the text keeps its normalised form, as typing into a field does.
-    void setGlobalPlayHotkeyText(const QString& key);
-    const GlobalPlayHotkeySettings& globalPlayHotkeySettings() const { return hotkey_; }
-    QString globalPlayHotkeyCharacter() const;
-    // The modifiers' prefix and the hotkey's keycap, lower-cased; the stored
-    // character where the keyboard map has none for it.
-    QString displayedGlobalPlayHotkey() const;
-    // A hotkey the user just recorded: kept for the next start as well.
-    void setGlobalPlayHotkey(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers);
-    bool isRecordingGlobalPlayHotkey() const { return isRecordingGlobalPlayHotkey_; }
-    void setRecordingGlobalPlayHotkey(bool recording);
+    // The Global Play hotkey. A recorded one ends editing, as a click on
+    // the window's background does.
+    GlobalPlayHotkey* globalPlayHotkey() const { return hotkey_; }
     Q_INVOKABLE void beginGlobalPlayHotkeyRecording();
     // A click on the window's background.
     Q_INVOKABLE void stopEditing();
@@ -242,9 +220,6 @@ signals:
     // Some field of the record changed, after each changed field's own signal.
     void stateChanged();
     void preferencesProblemChanged();
-    void globalPlayHotkeyChanged();
-    void displayedGlobalPlayHotkeyChanged();
-    void isRecordingGlobalPlayHotkeyChanged();
     void launchAtLoginEnabledChanged();
     void globalPlayBindingChanged();
     // Text fields stop editing and keys go to playing again.
@@ -256,9 +231,6 @@ private:
                           std::unique_ptr<SystemKeyboardMap>&& keyboardMap,
                           std::unique_ptr<GlobalKeyboardHook> keyboardHook, StartupValues startup, QObject* parent);
 
-    QVariant globalPlayHotkeyKeyCodeValue() const;
-    std::optional<QString> globalPlayHotkeyKeycap() const;
-    qint64 globalPlayHotkeyModifiersRawValue() const { return hotkey_.modifiers.rawValue(); }
     void setLaunchAtLoginEnabled(bool enabled);
     void connectKeyCapture();
     void updateKeyCapture();
@@ -285,12 +257,11 @@ private:
     MidiOutputManager* midi_;
     PresetLibrary* presetLibrary_;
     QString preferencesProblem_;
-    GlobalPlayHotkeySettings hotkey_;
-    bool isRecordingGlobalPlayHotkey_ = false;
     bool launchAtLoginEnabled_ = false;
     ClavioState state_;
     std::unique_ptr<MidiNoteEngine> engine_;
     KeyHighlights* keyHighlights_;
+    GlobalPlayHotkey* hotkey_;
     QString currentChordText_ = QStringLiteral("-");
     bool didSendShutdownPanic_ = false;
     GlobalKeyboardController* globalKeyboard_;

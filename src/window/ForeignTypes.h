@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GlobalKeyboardController.h"
+#include "GlobalPlayHotkey.h"
 #include "KeyHighlights.h"
 #include "MidiOutputManager.h"
 #include "PerformanceController.h"
@@ -33,6 +34,13 @@ struct GlobalKeyboardControllerForeign {
     QML_FOREIGN(GlobalKeyboardController)
     QML_NAMED_ELEMENT(GlobalKeyboardController)
     QML_UNCREATABLE("Global Play comes from the application.")
+};
+
+struct GlobalPlayHotkeyForeign {
+    Q_GADGET
+    QML_FOREIGN(GlobalPlayHotkey)
+    QML_NAMED_ELEMENT(GlobalPlayHotkey)
+    QML_UNCREATABLE("The Global Play hotkey comes from the performance controller.")
 };
 
 struct KeyHighlightsForeign {

@@ -96,8 +96,8 @@ TEST_F(ProblemNotice, TellsOnceThatTheSettingsCouldNotBeSaved)
     {
         // Smaller than any settings file, so every write fails.
         const FileSizeLimit limit(16);
-        shell().controller().setGlobalPlayHotkey(u"k"_s, 40, {});
-        shell().controller().setGlobalPlayHotkey(u"j"_s, 38, {});
+        shell().controller().globalPlayHotkey()->setRecorded(u"k"_s, 40, {});
+        shell().controller().globalPlayHotkey()->setRecorded(u"j"_s, 38, {});
     }
     const QString problem = shell().controller().preferencesProblem();
     ASSERT_TRUE(problem.startsWith("TAVRO could not save its settings in ")) << problem.toStdString();

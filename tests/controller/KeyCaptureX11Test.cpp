@@ -164,10 +164,10 @@ TEST_F(KeyCapture, RecordingTakesTheNextKeyWithItsModifiersAndKeepsIt)
     attach();
     controller().beginGlobalPlayHotkeyRecording();
     keyboard.type(Keys::k, {Keys::control});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller().isRecordingGlobalPlayHotkey(); }));
-    EXPECT_EQ(controller().displayedGlobalPlayHotkey(), "Ctrl+k");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller().globalPlayHotkey()->isRecording(); }));
+    EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), "Ctrl+k");
     const GlobalPlayHotkeySettings recorded{"k", 40, HotkeyModifiers::control};
-    EXPECT_EQ(controller().globalPlayHotkeySettings(), recorded);
+    EXPECT_EQ(controller().globalPlayHotkey()->settings(), recorded);
     EXPECT_EQ(AppPreferences::loadGlobalPlayHotkey(preferences()), recorded);
     EXPECT_EQ(received(), Stream{});
 

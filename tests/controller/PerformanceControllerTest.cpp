@@ -533,17 +533,17 @@ TEST_F(Controller, TheSavePanelOffersThePresetNameAsOneFileName)
 
 TEST_F(Controller, HotkeyTextIsNormalised)
 {
-    controller().setGlobalPlayHotkeyText("Q ");
-    EXPECT_EQ(controller().globalPlayHotkey(), "q");
-    controller().setGlobalPlayHotkeyText("");
-    EXPECT_EQ(controller().globalPlayHotkey(), "");
-    EXPECT_EQ(controller().displayedGlobalPlayHotkey(), "^");
+    controller().globalPlayHotkey()->setKey("Q ");
+    EXPECT_EQ(controller().globalPlayHotkey()->key(), "q");
+    controller().globalPlayHotkey()->setKey("");
+    EXPECT_EQ(controller().globalPlayHotkey()->key(), "");
+    EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), "^");
 
     controller().beginGlobalPlayHotkeyRecording();
-    EXPECT_TRUE(controller().isRecordingGlobalPlayHotkey());
-    controller().setGlobalPlayHotkey("K", 40, HotkeyModifiers::shift | HotkeyModifiers::command);
-    EXPECT_FALSE(controller().isRecordingGlobalPlayHotkey());
-    EXPECT_EQ(controller().displayedGlobalPlayHotkey(), "Shift+Super+k");
+    EXPECT_TRUE(controller().globalPlayHotkey()->isRecording());
+    controller().globalPlayHotkey()->setRecorded("K", 40, HotkeyModifiers::shift | HotkeyModifiers::command);
+    EXPECT_FALSE(controller().globalPlayHotkey()->isRecording());
+    EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), "Shift+Super+k");
     const GlobalPlayHotkeySettings stored{"k", 40, HotkeyModifiers::shift | HotkeyModifiers::command};
     EXPECT_EQ(AppPreferences::loadGlobalPlayHotkey(preferences()), stored);
 }

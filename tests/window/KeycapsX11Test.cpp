@@ -5,6 +5,7 @@
 #include "backends/null/NullMidiBackend.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
 
@@ -89,10 +90,10 @@ protected:
     void expectShown(const QString& labels, const QString& hotkey)
     {
         (void)QTest::qWaitFor([&] {
-            return probedLabels(model_) == labels && controller().displayedGlobalPlayHotkey() == hotkey;
+            return probedLabels(model_) == labels && controller().globalPlayHotkey()->displayedText() == hotkey;
         });
         EXPECT_EQ(probedLabels(model_), labels);
-        EXPECT_EQ(controller().displayedGlobalPlayHotkey(), hotkey);
+        EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), hotkey);
     }
 
     KeyboardGridModel model_;
@@ -139,11 +140,24 @@ TEST_F(Keycaps, FollowASwitchBetweenTheLayoutsOfOneMap)
 TEST_F(Keycaps, ShowARecordedHotkeyByItsKeyAndModifiers)
 {
     // The key right of "L" on every map, recorded on a German one.
-    controller().setGlobalPlayHotkey(QString::fromUtf8("ö"), 41, HotkeyModifiers::shift);
+    controller().globalPlayHotkey()->setRecorded(QString::fromUtf8("ö"), 41, HotkeyModifiers::shift);
     setKeyboardMap("de");
     expectShown(QString::fromUtf8("Q Z Ö Ä Y 2 ß"), QString::fromUtf8("Shift+ö"));
     setKeyboardMap("us");
     expectShown(QString::fromUtf8("Q Y ; ' Z 2 -"), QString::fromUtf8("Shift+;"));
+}
+
+// A hotkey typed as a character is found by the chosen layout table, and
+// the window hears of it when that table changes.
+TEST_F(Keycaps, ShowATypedHotkeyByTheKeyOfTheChosenTable)
+{
+    GlobalPlayHotkey& hotkey = *controller().globalPlayHotkey();
+    hotkey.setKey(QStringLiteral("z"));
+    EXPECT_EQ(hotkey.displayedText(), QStringLiteral("y"));
+    QSignalSpy shown(&hotkey, &GlobalPlayHotkey::displayedTextChanged);
+    controller().setKeyboardLayout(QStringLiteral("QWERTY"));
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(hotkey.displayedText(), QStringLiteral("z"));
 }
 
 // The first start chooses the layout table from the session's map; later

@@ -134,7 +134,7 @@ Window {
             objectName: "tutorialPopup"
             contentScale: window.contentScale
             Component.onCompleted: {
-                hotkey = window.controller.displayedGlobalPlayHotkey
+                hotkey = window.controller.globalPlayHotkey.displayedText
                 open()
             }
             onDismissed: window.tour.isTutorialVisible = false

@@ -197,7 +197,7 @@ TestCase {
         tryVerify(() => !editor.visible)
         compare(fixture.controller.humanizeVelocity, 12)
         if (data.action === "recorder")
-            verify(fixture.controller.isRecordingGlobalPlayHotkey, "recording")
+            verify(fixture.controller.globalPlayHotkey.isRecording, "recording")
         fixture.takeReceivedMidi()
         fixture.typeKey(data.action === "background" ? keyA : keyGrave)
         if (data.action === "background") {
@@ -209,8 +209,8 @@ TestCase {
             compare(noteMessages(received).ons, 1)
         } else {
             // The caret key, recorded as the hotkey it already is.
-            tryCompare(fixture.controller, "isRecordingGlobalPlayHotkey", false)
-            compare(fixture.controller.globalPlayHotkey, "^")
+            tryCompare(fixture.controller.globalPlayHotkey, "isRecording", false)
+            compare(fixture.controller.globalPlayHotkey.key, "^")
         }
         mouseClick(find("settingsPanel"), 40, 20)
     }

@@ -10,7 +10,7 @@ Item {
     required property QuickTour tour
     readonly property bool isGlobalPlayOn: controller.globalPlayBinding
     readonly property string globalPillText: (isGlobalPlayOn ? "Global On (" : "Global Off (")
-                                             + controller.displayedGlobalPlayHotkey + ")"
+                                             + controller.globalPlayHotkey.displayedText + ")"
 
     width: 1236
     height: 58

@@ -108,8 +108,8 @@ PanelBackground {
             HotkeyRecorderButton {
                 objectName: "hotkeyRecorder"
                 width: parent.width
-                hotkey: panel.controller.displayedGlobalPlayHotkey
-                isRecording: panel.controller.isRecordingGlobalPlayHotkey
+                hotkey: panel.controller.globalPlayHotkey.displayedText
+                isRecording: panel.controller.globalPlayHotkey.isRecording
                 onPressed: panel.controller.beginGlobalPlayHotkeyRecording()
             }
         }
