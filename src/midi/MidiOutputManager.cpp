@@ -154,10 +154,16 @@ void MidiOutputManager::refreshDestinations()
         destinations_ = std::move(found);
         emit destinationsChanged();
     }
-    // The destination of the last run is chosen again once it is there.
+    // The destination of the last run is chosen again once it is there. A
+    // run that crashed played to it, not through "TAVRO Out", so the start
+    // sweep that still waits for a listener there goes to it instead.
     if (selectedDestinationID_ == 0) {
-        if (const quint32 remembered = backend_->rememberedDestination())
+        if (const quint32 remembered = backend_->rememberedDestination()) {
+            const bool sweepWaits = sweepAwaitsListener_;
             setSelectedDestinationID(remembered);
+            if (sweepWaits)
+                silenceAllChannels();
+        }
     }
     const QString name = selectedDestinationName_;
     updateSelectedDestination();

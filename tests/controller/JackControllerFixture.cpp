@@ -100,3 +100,8 @@ ClavioState JackControllerFixture::majorTriads()
     state.humanizeVelocity = 0;
     return state;
 }
+
+std::string JackControllerFixture::peerPortName(const std::string& port) const
+{
+    return peer_->fullName(port);
+}

@@ -41,6 +41,8 @@ protected:
     // Chooses the peer's port as the MIDI Output, or "TAVRO Out" for 0, and
     // waits until the choice carries messages.
     void selectDestination(quint32 id, const std::string& port);
+    // The full name of a port of the peer, as the MIDI system lists it.
+    std::string peerPortName(const std::string& port) const;
 
     static ClavioState majorTriads();
 

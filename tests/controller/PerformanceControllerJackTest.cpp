@@ -213,6 +213,22 @@ TEST_P(FirstListener, HearsEveryChannelSilencedOnce)
     EXPECT_EQ(receivedWhileRunning(1, 300ms), Stream{});
 }
 
+// A synth that the last run played to directly is chosen again once it is
+// there. Had that run crashed, the synth would still hold its notes, and
+// nobody listens to "TAVRO Out" to take the sweep instead.
+TEST_F(ControllerStartOverJack, TheDestinationOfTheLastRunHearsTheSweep)
+{
+    MidiBackendFactory::Opening opening;
+    auto backend = opening.take();
+    backend->keepConnections({{"TAVRO MIDI Out", {peerPortName("synth")}}}, [](const auto&) {});
+    startController(std::move(backend));
+    EXPECT_EQ(received(), Stream{});
+
+    addDestination("synth");
+    EXPECT_EQ(receivedWhileRunning(sweep().size(), 2s), sweep());
+    EXPECT_EQ(controller().midi()->selectedDestinationName(), QString::fromStdString(peerPortName("synth")));
+}
+
 INSTANTIATE_TEST_SUITE_P(ControllerStart, FirstListener, testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "ConnectedBeforeTheStart" : "ConnectedAfterTheStart");
 });
