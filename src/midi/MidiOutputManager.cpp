@@ -1,16 +1,14 @@
 #include "MidiOutputManager.h"
 
 #include "Clamp.h"
+#include "MidiLog.h"
 #include "MidiStrumPlanner.h"
 #include "ScaleEngine.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
 #include <array>
-
-Q_LOGGING_CATEGORY(lcMidiOutput, "tavro.midi")
 
 namespace {
 
@@ -136,7 +134,7 @@ void MidiOutputManager::showSetupResult(const std::optional<MidiError>& error)
         setStatusText(QStringLiteral("Virtueller Ausgang aktiv"));
         return;
     }
-    qCWarning(lcMidiOutput).noquote() << QString::fromStdString(error->message);
+    qCWarning(lcMidi).noquote() << QString::fromStdString(error->message);
     setStatusText(statusTextFor(*error), Status::problem);
 }
 
@@ -299,7 +297,7 @@ void MidiOutputManager::countDelivery(bool taken)
     }
     ++droppedMessageCount_;
     if (!inDropBurst_)
-        qCWarning(lcMidiOutput) << "The MIDI system dropped a message;" << droppedMessageCount_ << "dropped so far";
+        qCWarning(lcMidi) << "The MIDI system dropped a message;" << droppedMessageCount_ << "dropped so far";
     inDropBurst_ = true;
 }
 

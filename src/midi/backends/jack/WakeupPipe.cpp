@@ -1,6 +1,6 @@
 #include "WakeupPipe.h"
 
-#include <QLoggingCategory>
+#include "MidiLog.h"
 
 #include <array>
 #include <cerrno>
@@ -8,8 +8,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcWakeup, "tavro.midi")
 
 namespace {
 
@@ -25,7 +23,7 @@ WakeupPipe::WakeupPipe(std::function<void()> onWake) : onWake_(std::move(onWake)
 {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) {
-        qCWarning(lcWakeup) << "No pipe to wake the main thread:" << std::strerror(errno);
+        qCWarning(lcMidi) << "No pipe to wake the main thread:" << std::strerror(errno);
         return;
     }
     readEnd_ = ends[0];
@@ -33,7 +31,7 @@ WakeupPipe::WakeupPipe(std::function<void()> onWake) : onWake_(std::move(onWake)
     // Neither end may ever block: not the JACK thread that wakes, not the
     // main thread that drains.
     if (!makeNonBlocking(readEnd_) || !makeNonBlocking(writeEnd_)) {
-        qCWarning(lcWakeup) << "No non-blocking pipe to wake the main thread:" << std::strerror(errno);
+        qCWarning(lcMidi) << "No non-blocking pipe to wake the main thread:" << std::strerror(errno);
         closeEnds();
         return;
     }

@@ -1,0 +1,3 @@
+#include "MidiLog.h"
+
+Q_LOGGING_CATEGORY(lcMidi, "tavro.midi")
