@@ -152,7 +152,6 @@ void PerformanceController::panic()
 
 void PerformanceController::releaseEverything()
 {
-    keyHighlights_->cancel();
     midi_->send(engine_->panic(), 0);
     keyHighlights_->show(engineKeys());
     setCurrentChordText(QStringLiteral("-"));

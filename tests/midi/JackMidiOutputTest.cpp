@@ -1,3 +1,4 @@
+#include "JackServerCheck.h"
 #include "JackTestPeer.h"
 #include "MidiBackendContract.h"
 #include "MidiBackendFactory.h"
@@ -45,11 +46,7 @@ private:
 
 void JackMidiOutputTest::initTestCase()
 {
-    if (JackMidiBackend::serverAnswers())
-        return;
-    if (qEnvironmentVariableIsSet("TAVRO_REQUIRE_JACK"))
-        QFAIL("The private JACK server that scripts/with-jack started does not answer");
-    QSKIP("No JACK server answers; scripts/test runs these tests against a private one");
+    TAVRO_REQUIRE_JACK_SERVER();
 }
 
 // Messages still waiting for the next cycle when the choice changes: they

@@ -1,4 +1,5 @@
 #include "DestinationListModel.h"
+#include "JackServerCheck.h"
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
 #include "MidiOutputManager.h"
@@ -67,11 +68,7 @@ private:
 
 void DestinationListModelTest::initTestCase()
 {
-    if (JackMidiBackend::serverAnswers())
-        return;
-    if (qEnvironmentVariableIsSet("TAVRO_REQUIRE_JACK"))
-        QFAIL("The private JACK server that scripts/with-jack started does not answer");
-    QSKIP("No JACK server answers; scripts/test runs these tests against a private one");
+    TAVRO_REQUIRE_JACK_SERVER();
 }
 
 // Each case starts with the peer's port "a" listed; the tester watches the
