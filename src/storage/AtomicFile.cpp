@@ -98,6 +98,12 @@ std::optional<QString> writeNew(const QByteArray& path, const QByteArray& conten
     return std::nullopt;
 }
 
+bool isFree(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) != 0 && errno == ENOENT;
+}
+
 // A temporary file's name, and the lock file QSettings keeps beside a file it
 // writes.
 const QRegularExpression leftoverName(QStringLiteral("^\\..+\\.[0-9a-f]{12}\\.tmp(\\.lock)?$"));
@@ -181,8 +187,16 @@ CreateResult create(const QString& filePath, const QByteArray& contents)
         return {Creation::failed, *message};
     }
     // Unlike a rename, a link never replaces what is at its name.
-    const int linked = ::link(temporaryName.constData(), QFile::encodeName(filePath).constData());
+    const QByteArray name = QFile::encodeName(filePath);
+    const int linked = ::link(temporaryName.constData(), name.constData());
     const int error = errno;
+    if (linked != 0 && error != EEXIST && isFree(name)) {
+        // A filesystem without hard links (FAT, some network shares): the
+        // name was free a moment ago, which is as close as it allows.
+        if (const auto message = moveInto(temporaryName, filePath))
+            return {Creation::failed, *message};
+        return {Creation::created, {}};
+    }
     ::unlink(temporaryName.constData());
     if (linked != 0)
         return {error == EEXIST ? Creation::nameTaken : Creation::failed, systemMessage(error)};
