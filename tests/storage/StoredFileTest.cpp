@@ -194,12 +194,12 @@ void writeFileModified(const QString& path, const QDateTime& modified)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
-class Leftovers : public testing::TestWithParam<LeftoverCase> {
+class LeftoverFiles : public testing::TestWithParam<LeftoverCase> {
 protected:
     TemporaryUserFolders folders;
 };
 
-TEST_P(Leftovers, OfAnEarlierRunAreRemovedAtStart)
+TEST_P(LeftoverFiles, OfAnEarlierRunAreRemovedAtStart)
 {
     const QDir folder(GetParam().folder());
     const QString file = GetParam().fileName;
@@ -220,7 +220,7 @@ TEST_P(Leftovers, OfAnEarlierRunAreRemovedAtStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Leftovers,
+    Table, LeftoverFiles,
     testing::Values(LeftoverCase{"settings_folder", [] { return QFileInfo(settingsPath()).absolutePath(); }, openStore,
                                  u"TAVRO.conf"_s},
                     LeftoverCase{"preset_folder", PresetStore::defaultPresetDirectory, loadPresets, u"Mine.tvp"_s}),
