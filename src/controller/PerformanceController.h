@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <type_traits>
 
@@ -66,7 +67,7 @@ class PerformanceController : public QObject {
 
     Q_PROPERTY(PresetLibrary* presetLibrary READ presetLibrary CONSTANT)
     // A settings write that failed, or a settings file whose copy was kept,
-    // for the window to show once.
+    // for the window to show once; problems told meanwhile follow one by one.
     Q_PROPERTY(QString preferencesProblem READ preferencesProblem NOTIFY preferencesProblemChanged)
 
     Q_PROPERTY(GlobalPlayHotkey* globalPlayHotkey READ globalPlayHotkey CONSTANT)
@@ -256,7 +257,9 @@ private:
     std::unique_ptr<SystemKeyboardMap> keyboardMap_;
     MidiOutputManager* midi_;
     PresetLibrary* presetLibrary_;
+    // The notice shown, and those told while it was open, oldest first.
     QString preferencesProblem_;
+    std::deque<QString> waitingPreferencesProblems_;
     bool launchAtLoginEnabled_ = false;
     ClavioState state_;
     std::unique_ptr<MidiNoteEngine> engine_;

@@ -1,11 +1,11 @@
 #include "PreferenceStore.h"
 
 #include "AtomicFile.h"
+#include "KeptCopy.h"
 #include "PreferenceKeys.h"
 #include "SettingsFile.h"
 #include "StorageLog.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -54,17 +54,14 @@ std::optional<QByteArray> valueTextInFile(const QByteArray& file, const QByteArr
     return std::nullopt;
 }
 
-QString keptCopyPath(const QString& storeFile, const QByteArray& contents)
-{
-    const QByteArray digest = QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex().left(16);
-    return QFileInfo(storeFile).absolutePath() + u"/unreadable-settings-"_s + QString::fromLatin1(digest) + u".conf"_s;
-}
-
 } // namespace
 
 PreferenceStore::PreferenceStore()
     : PreferenceStore(filePath(PreferenceKeys::standardStoreName))
 {
+    // The folder is TAVRO's own; what a killed earlier run left there goes
+    // before this run writes anything.
+    AtomicFile::removeLeftovers(QFileInfo(filePath_).absolutePath());
 }
 
 PreferenceStore::PreferenceStore(const QString& filePath)
@@ -160,54 +157,54 @@ void PreferenceStore::setBool(QAnyStringView key, bool value)
 void PreferenceStore::setValue(QAnyStringView key, const QVariant& value)
 {
     values_.insert(key.toString(), value);
-    if (!keepCopyOfUnfaithfulFile())
-        return;
-    if (const auto message = SettingsFile::write(filePath_, values_)) {
-        qCWarning(lcStorage).noquote() << "Could not save the settings in" << filePath_ << ":" << *message;
-        if (!isWriteFailing_)
-            reportProblem(u"TAVRO could not save its settings in "_s + QDir::toNativeSeparators(filePath_) + u". "_s
-                          + *message + u" Changes are kept while TAVRO runs and saved with the next change that can be."_s);
-        isWriteFailing_ = true;
-        return;
+    const auto failure = save();
+    // The user hears of the first failure after a success; those that follow
+    // it say the same.
+    if (failure && !isWriteFailing_)
+        reportProblem(*failure);
+    isWriteFailing_ = failure.has_value();
+}
+
+std::optional<QString> PreferenceStore::save()
+{
+    if (isFileUnreadable_) {
+        return u"TAVRO could not read its settings file "_s + QDir::toNativeSeparators(filePath_)
+            + u" and leaves it as it is; changes are kept only while TAVRO runs."_s;
     }
-    isWriteFailing_ = false;
+    auto reason = keepCopyOfUnfaithfulFile();
+    if (!reason)
+        reason = SettingsFile::write(filePath_, values_);
+    if (!reason)
+        return std::nullopt;
+    qCWarning(lcStorage).noquote() << "Could not save the settings in" << filePath_ << ":" << *reason;
+    return u"TAVRO could not save its settings in "_s + QDir::toNativeSeparators(filePath_) + u". "_s + *reason
+        + u" Changes are kept while TAVRO runs and saved with the next change that can be."_s;
 }
 
 // A file that the store's format does not give back byte for byte (text that
 // is not UTF-8, comments, lines QSettings does not understand) would lose
-// something on the first rewrite, so it is copied aside first. False when the
-// file must not be replaced, because it could not even be read.
-bool PreferenceStore::keepCopyOfUnfaithfulFile()
+// something on the first rewrite, so it is copied aside first. The reason
+// when the file must not be replaced yet, because no copy could be kept.
+std::optional<QString> PreferenceStore::keepCopyOfUnfaithfulFile()
 {
-    if (isFileUnreadable_) {
-        if (!isWriteFailing_)
-            reportProblem(u"TAVRO could not read its settings file "_s + QDir::toNativeSeparators(filePath_)
-                          + u" and leaves it as it is; changes are kept only while TAVRO runs."_s);
-        isWriteFailing_ = true;
-        return false;
-    }
     if (isOpenedContentsChecked_ || !openedContents_)
-        return true;
+        return std::nullopt;
     const auto rewritten = SettingsFile::rendered(filePath_, openedValues_);
     if (!rewritten)
-        return true; // the write itself will fail and say so
+        return std::nullopt; // the write itself will fail and say so
+    if (*rewritten != *openedContents_) {
+        const auto kept = KeptCopy::keep(QFileInfo(filePath_).absolutePath(), u"unreadable-settings"_s, u"conf"_s,
+                                         *openedContents_);
+        if (!kept.copy)
+            return u"A copy of the file as it was could not be kept first: "_s + kept.failure + u'.';
+        if (kept.copy->isNew) {
+            reportProblem(u"TAVRO's settings file held text it could not read exactly. A copy was kept in "_s
+                          + QDir::toNativeSeparators(kept.copy->path) + u'.');
+        }
+    }
     isOpenedContentsChecked_ = true;
-    if (*rewritten == *openedContents_) {
-        openedValues_.clear();
-        return true;
-    }
-    const QString copy = keptCopyPath(filePath_, *openedContents_);
-    if (QFileInfo::exists(copy))
-        return true;
-    if (const auto message = AtomicFile::write(copy, *openedContents_)) {
-        isOpenedContentsChecked_ = false;
-        qCWarning(lcStorage).noquote() << "Could not keep a copy of" << filePath_ << ":" << *message;
-        return false;
-    }
     openedValues_.clear();
-    reportProblem(u"TAVRO's settings file held text it could not read exactly. A copy was kept in "_s
-                  + QDir::toNativeSeparators(copy) + u'.');
-    return true;
+    return std::nullopt;
 }
 
 void PreferenceStore::setProblemHandler(ProblemHandler handler)

@@ -62,7 +62,9 @@ private:
     explicit PreferenceStore(const QString& filePath);
 
     void setValue(QAnyStringView key, const QVariant& value);
-    bool keepCopyOfUnfaithfulFile();
+    // Writes the file; a text for the user when it could not be.
+    std::optional<QString> save();
+    std::optional<QString> keepCopyOfUnfaithfulFile();
     void reportProblem(const QString& message);
 
     QString filePath_;

@@ -2,10 +2,11 @@
 
 #include "AtomicFile.h"
 #include "JsonText.h"
+#include "KeptCopy.h"
 #include "LegacyPreferenceLookup.h"
 #include "PreferenceKeys.h"
+#include "StorageLog.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,23 +36,19 @@ json parsed(const QByteArray& text)
 
 // Named after the content, so the same unreadable list is kept and reported
 // once however often it is loaded.
-QString unreadableCopyPath(const PreferenceStore& store, const QByteArray& data)
-{
-    const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().left(16);
-    return QFileInfo(store.fileName()).absolutePath() + u"/unreadable-presets-"_s + QString::fromLatin1(digest)
-        + u".json"_s;
-}
-
 std::optional<QString> keepUnreadableCopy(const PreferenceStore& store, const QByteArray& data)
 {
-    const QString path = unreadableCopyPath(store, data);
-    // Already kept, and reported, when this content was first met.
-    if (QFileInfo::exists(path))
-        return std::nullopt;
+    const auto kept
+        = KeptCopy::keep(QFileInfo(store.fileName()).absolutePath(), u"unreadable-presets"_s, u"json"_s, data);
     // Without a copy there is nothing to point the user to.
-    if (AtomicFile::write(path, data))
+    if (!kept.copy) {
+        qCWarning(lcStorage).noquote() << "Could not keep a copy of the unreadable presets:" << kept.failure;
         return std::nullopt;
-    return u"Some saved presets could not be read. A copy was kept in "_s + QDir::toNativeSeparators(path) + u'.';
+    }
+    if (!kept.copy->isNew)
+        return std::nullopt;
+    return u"Some saved presets could not be read. A copy was kept in "_s + QDir::toNativeSeparators(kept.copy->path)
+        + u'.';
 }
 
 // The value as the file holds it, so the copy is byte for byte what the user
@@ -115,6 +112,9 @@ FileContents readPresetFileContents(const QString& filePath)
 
 PresetLoadResult PresetStore::load(PreferenceStore& store)
 {
+    // Loaded once at start, before anything is saved: what a killed earlier
+    // run left in the preset folder goes first.
+    AtomicFile::removeLeftovers(presetDirectoryPath());
     PresetLoadResult result{{TAVROPreset::defaultPreset()}, std::nullopt};
     const auto data = LegacyPreferenceLookup::storedData(store, PreferenceKeys::customPresets);
     if (!data) {
@@ -199,12 +199,17 @@ QString PresetStore::fileBaseName(const std::string& presetName)
     return name.sliced(visible - name.begin());
 }
 
-QString PresetStore::defaultPresetDirectory()
+QString PresetStore::presetDirectoryPath()
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath();
-    const QString folder = documents + u"/TAVRO Presets"_s;
+    return documents + u"/TAVRO Presets"_s;
+}
+
+QString PresetStore::defaultPresetDirectory()
+{
+    const QString folder = presetDirectoryPath();
     // A folder that cannot be made is still offered; the dialog then shows
     // the reason when it is used.
     QDir().mkpath(folder);

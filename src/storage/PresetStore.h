@@ -74,4 +74,8 @@ public:
     // there is none), created when missing; returned even when it cannot be.
     static QString defaultPresetDirectory();
     static const PresetFileType& fileType();
+
+private:
+    // The preset folder, whether it is there or not.
+    static QString presetDirectoryPath();
 };

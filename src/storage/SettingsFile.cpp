@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,8 +23,12 @@ std::optional<QVariantMap> parsedUncached(const QString& path)
     if (settings.status() == QSettings::AccessError)
         return std::nullopt;
     QVariantMap values;
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key));
+    for (const QString& key : settings.allKeys()) {
+        // A line without a name reads as the empty key, which QSettings
+        // cannot write back; the copy kept of such a file holds it.
+        if (!key.isEmpty())
+            values.insert(key, settings.value(key));
+    }
     return values;
 }
 
@@ -48,9 +54,33 @@ std::optional<QVariantMap> parsedFromDisk(const QString& path)
     return values;
 }
 
+// The kinds the store reads and writes, which QSettings gives back exactly.
+// Values of other kinds, found in a file written by hand, can come back
+// changed (a list whose item starts with "@" returns as another kind of
+// list); a kept copy of the file holds them as they were.
+bool isGivenBackExactly(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
+}
+
+// QSettings ends every line it writes and writes one line for each value, so
+// a draft cut short by a full disk or a size limit lacks its last line end
+// or whole values.
+bool isWhole(const QByteArray& bytes, const QVariantMap& parsed, const QVariantMap& values)
+{
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        return false;
+    if (parsed.keys() != values.keys())
+        return false;
+    return std::ranges::all_of(values.keys(), [&](const QString& key) {
+        const QVariant& value = values[key];
+        return !isGivenBackExactly(value) || parsed[key] == value;
+    });
+}
+
 // Writes the values through QSettings into a new file beside filePath, under
 // a name it is then moved from, so the returned file is one QSettings has not
-// cached.
+// cached, and returns it once it is read back whole.
 std::optional<QString> writeDraft(const QString& filePath, const QVariantMap& values)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
@@ -68,6 +98,14 @@ std::optional<QString> writeDraft(const QString& filePath, const QVariantMap& va
     const QString moved = AtomicFile::temporaryPathBeside(filePath);
     if (!QFile::rename(draft, moved)) {
         QFile::remove(draft);
+        return std::nullopt;
+    }
+    // A write cut short can still be reported as done; reading the file back
+    // is what shows it is whole.
+    const auto bytes = bytesOf(moved);
+    const auto parsed = parsedUncached(moved);
+    if (!bytes || !parsed || !isWhole(*bytes, *parsed, values)) {
+        QFile::remove(moved);
         return std::nullopt;
     }
     return moved;
@@ -92,21 +130,15 @@ std::optional<Contents> read(const QString& filePath)
 
 std::optional<QString> write(const QString& filePath, const QVariantMap& values)
 {
-    const auto draft = writeDraft(filePath, values);
+    const auto draft = writeDraft(AtomicFile::writtenPath(filePath), values);
     if (!draft)
-        return u"The file could not be written."_s;
-    // A write cut short by a full disk or a size limit can still be reported
-    // as done; reading the file back is what shows it is whole.
-    if (parsedUncached(*draft) != values) {
-        QFile::remove(*draft);
-        return u"The written file was incomplete; the disk may be full."_s;
-    }
+        return u"The file could not be written whole; the disk may be full."_s;
     return AtomicFile::replace(*draft, filePath);
 }
 
 std::optional<QByteArray> rendered(const QString& filePath, const QVariantMap& values)
 {
-    const auto draft = writeDraft(filePath, values);
+    const auto draft = writeDraft(AtomicFile::writtenPath(filePath), values);
     if (!draft)
         return std::nullopt;
     auto bytes = bytesOf(*draft);

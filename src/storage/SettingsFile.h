@@ -23,12 +23,13 @@ struct Contents {
 // Nothing when a file is there but cannot be read.
 std::optional<Contents> read(const QString& filePath);
 
-// Replaces the file with one holding exactly these values; on failure the
-// file is left as it was and the reason is returned.
+// Replaces the file (the one a link at filePath leads to) with one holding
+// these values, once it has been read back whole; on failure the file is
+// left as it was and the reason is returned.
 std::optional<QString> write(const QString& filePath, const QVariantMap& values);
 
-// The bytes a write of these values would give, or nothing when no file can
-// be written beside filePath.
+// The bytes a write of these values would give, or nothing when they cannot
+// be written whole beside filePath.
 std::optional<QByteArray> rendered(const QString& filePath, const QVariantMap& values);
 
 } // namespace SettingsFile

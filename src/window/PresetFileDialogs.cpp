@@ -1,5 +1,6 @@
 #include "PresetFileDialogs.h"
 
+#include "PresetStore.h"
 #include "x11/X11Desktop.h"
 
 #include <QDir>
@@ -27,6 +28,16 @@ std::optional<QString> chosenPath(const QUrl& file)
     if (file.scheme().isEmpty() && QDir::isAbsolutePath(file.path()))
         return file.path();
     return std::nullopt;
+}
+
+// The Load dialog lists only names with the preset extension, exactly as
+// written, so a name typed without it gets it; Qt's dialog adds it only to
+// a name without any dot. A folder typed into the name stays the user's
+// choice.
+QString withPresetSuffix(const QString& path)
+{
+    const QString suffix = QLatin1Char('.') + PresetStore::fileType().suffix;
+    return path.endsWith(suffix) ? path : path + suffix;
 }
 
 QQuickItem* findItem(QQuickItem& item, const std::function<bool(const QQuickItem&)>& matches)
@@ -159,9 +170,11 @@ void PresetFileDialogs::finish(QObject* dialog)
     const auto shown = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.dialog.get() == dialog; });
     if (shown == shown_.end())
         return;
-    const std::optional<QString> path = dialog->property("result").toInt() == acceptedResult
-                                            ? chosenPath(dialog->property("selectedFile").toUrl())
-                                            : std::nullopt;
+    std::optional<QString> path = dialog->property("result").toInt() == acceptedResult
+                                      ? chosenPath(dialog->property("selectedFile").toUrl())
+                                      : std::nullopt;
+    if (path && dialog->property("isSaving").toBool())
+        path = withPresetSuffix(*path);
     const PresetFilePanels::Answer answer = std::move(shown->answer);
     // The dialog is still in its own signal: it goes once that returns.
     shown->dialog.release()->deleteLater();

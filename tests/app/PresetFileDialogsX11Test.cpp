@@ -189,13 +189,16 @@ TEST_F(PresetDialogs, OpeningLoadsTheChosenFile)
     EXPECT_EQ(shell().controller().state(), mine.state);
 }
 
-struct ConfirmCase {
+struct TypedNameCase {
     const char* name;
+    std::string_view typed;
     // Return in the name field, or else a click on "Save".
     bool byReturn;
+    // The file saved in the preset folder, so that the Load dialog lists it.
+    QString savedFile;
 };
 
-class SavingATypedName : public PresetDialogs, public testing::WithParamInterface<ConfirmCase> {};
+class SavingATypedName : public PresetDialogs, public testing::WithParamInterface<TypedNameCase> {};
 
 TEST_P(SavingATypedName, WritesItAsAPresetFile)
 {
@@ -205,7 +208,7 @@ TEST_P(SavingATypedName, WritesItAsAPresetFile)
             return false;
         dialog.click(*nameField);
         QTest::keySequence(&window(), QKeySequence::SelectAll);
-        for (const char letter : std::string_view("Chosen"))
+        for (const char letter : GetParam().typed)
             QTest::keyClick(&window(), letter);
         if (!GetParam().byReturn)
             return dialog.clickButton(u"Save");
@@ -214,15 +217,26 @@ TEST_P(SavingATypedName, WritesItAsAPresetFile)
         return QTest::qWaitFor([this] { return QuickDialog::openOver(window(), "QQuickFileDialogImpl").empty(); });
     });
     ASSERT_TRUE(answered);
-    EXPECT_EQ(filesInFolder(), (QStringList{u"Chosen.tvp"_s, u"Mine.tvp"_s, u"notes.txt"_s}));
-    const auto saved = PresetStore::read(folder() + u"/Chosen.tvp"_s);
-    ASSERT_TRUE(saved.preset);
-    EXPECT_EQ(saved.preset->name, "Chosen");
+    const QString saved = GetParam().savedFile;
+    QStringList files = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QStringList expected{saved, u"Mine.tvp"_s, u"notes.txt"_s};
+    expected.sort();
+    EXPECT_EQ(files, expected);
+    const auto read = PresetStore::read(folder() + u'/' + saved);
+    ASSERT_TRUE(read.preset);
+    EXPECT_EQ(read.preset->name, QFileInfo(saved).completeBaseName().toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SavingATypedName,
-                         testing::Values(ConfirmCase{"save_button", false}, ConfirmCase{"return", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavingATypedName,
+    testing::Values(TypedNameCase{"save_button", "Chosen", false, u"Chosen.tvp"_s},
+                    TypedNameCase{"return", "Chosen", true, u"Chosen.tvp"_s},
+                    TypedNameCase{"with_the_extension", "Chosen.tvp", false, u"Chosen.tvp"_s},
+                    TypedNameCase{"with_a_hyphen", "evil-typed", false, u"evil-typed.tvp"_s},
+                    TypedNameCase{"hidden", ".hidden-typed", true, u".hidden-typed.tvp"_s},
+                    TypedNameCase{"with_another_extension", "notes.txt.old", false, u"notes.txt.old.tvp"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A preset name that is a path, as a preset loaded from someone else's file
 // may have, is offered as one file name in the presets folder.

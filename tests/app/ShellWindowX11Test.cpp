@@ -60,13 +60,19 @@ protected:
     std::vector<QuickDialog> notices() { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); }
 
     // Qt opens the notice once the window has handled its showing.
-    void expectOneNoticeClosedWithOK(const QString& text)
+    void closeNoticeWithOK(const QString& text)
     {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !notices().empty(); }));
         const auto shown = notices();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].value("text").toString(), text);
         ASSERT_TRUE(shown[0].clickButton(u"OK"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown[0].isClosed(); }));
+    }
+
+    void expectOneNoticeClosedWithOK(const QString& text)
+    {
+        closeNoticeWithOK(text);
         EXPECT_TRUE(QTest::qWaitFor([this] { return notices().empty(); }));
     }
 };
@@ -101,6 +107,29 @@ TEST_F(ProblemNotice, TellsOnceThatTheSettingsCouldNotBeSaved)
     }
     const QString problem = shell().controller().preferencesProblem();
     ASSERT_TRUE(problem.startsWith("TAVRO could not save its settings in ")) << problem.toStdString();
+    expectOneNoticeClosedWithOK(problem);
+    EXPECT_TRUE(shell().controller().preferencesProblem().isEmpty());
+}
+
+// A save that fails again after one that worked is told again, also while
+// the notice of the first failure is still open.
+TEST_F(ProblemNotice, TellsEachFailureThatFollowsASuccess)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    auto& hotkey = *shell().controller().globalPlayHotkey();
+    const auto failingSave = [&](const QString& key, int code) {
+        const FileSizeLimit limit(16);
+        hotkey.setRecorded(key, code, {});
+    };
+    failingSave(u"k"_s, 40);
+    const QString problem = shell().controller().preferencesProblem();
+    ASSERT_TRUE(problem.startsWith("TAVRO could not save its settings in ")) << problem.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return notices().size() == 1; }));
+
+    hotkey.setRecorded(u"j"_s, 38, {});
+    failingSave(u"l"_s, 37);
+    closeNoticeWithOK(problem);
     expectOneNoticeClosedWithOK(problem);
     EXPECT_TRUE(shell().controller().preferencesProblem().isEmpty());
 }

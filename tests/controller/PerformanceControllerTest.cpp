@@ -573,6 +573,34 @@ TEST_F(ControllerStartup, StartsFromTheStoredSelection)
     EXPECT_TRUE(controller().presetLibrary()->presetsProblem().isEmpty());
 }
 
+// Problems told while one is shown follow it in their order: none is lost
+// to a newer one.
+TEST_F(ControllerStartup, SettingsProblemsAreShownOneAfterAnother)
+{
+    startController(std::make_unique<NullMidiBackend>());
+    auto& hotkey = *controller().globalPlayHotkey();
+    {
+        const FileSizeLimit limit(16);
+        hotkey.setRecorded(u"k"_s, 40, {});
+    }
+    const QString first = controller().preferencesProblem();
+    hotkey.setRecorded(u"j"_s, 38, {});
+    // A folder where the file was: the next save fails for another reason.
+    ASSERT_TRUE(QFile::remove(preferences().fileName()));
+    ASSERT_TRUE(QDir().mkpath(preferences().fileName() + u"/inside"_s));
+    hotkey.setRecorded(u"l"_s, 37, {});
+
+    QStringList shown;
+    while (!controller().preferencesProblem().isEmpty() && shown.size() < 3) {
+        shown << controller().preferencesProblem();
+        controller().dismissPreferencesProblem();
+    }
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(shown[0], first);
+    EXPECT_NE(shown[1], first);
+    EXPECT_TRUE(shown[1].startsWith(u"TAVRO could not save its settings in "_s)) << shown[1].toStdString();
+}
+
 TEST_F(ControllerStartup, UnreadablePresetsAreReportedOnce)
 {
     preferences().setData(QLatin1StringView("TAVRO.CustomPresets.v1"), "[{\"id\": 1}]");

@@ -130,4 +130,44 @@ TEST(FullDisk, FailedSettingsWritesAreReportedOnceAndSavedWithTheNextWriteThatCa
     EXPECT_EQ(problems.size(), 2) << "a new run of failures is reported again";
 }
 
+// A settings file larger than the room left: every draft of it is cut short
+// wherever the disk happens to end.
+class NearlyFullDisk : public testing::TestWithParam<int> {
+protected:
+    TemporaryUserFolders folders;
+    SmallFilesystem disk;
+};
+
+TEST_P(NearlyFullDisk, ReportsTheFailedSaveAndSavesItOnceThereIsRoom)
+{
+    if (!disk.isMounted())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
+    const QString presets(100 * 1024, u'p');
+    PreferenceStore().setString("Presets"_L1, presets);
+    const QString path = PreferenceStore().fileName();
+    const QByteArray before = TemporaryUserFolders::readFile(path);
+
+    PreferenceStore store;
+    QStringList problems;
+    store.setProblemHandler([&](const QString& problem) { problems << problem; });
+    disk.fill(GetParam());
+    store.setString("Chosen"_L1, u"changed"_s);
+    ASSERT_EQ(problems.size(), 1) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(problems.front().startsWith(u"TAVRO could not save its settings in "_s))
+        << problems.front().toStdString();
+    EXPECT_EQ(TemporaryUserFolders::readFile(path), before);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{u"TAVRO.conf"_s});
+
+    disk.makeRoom();
+    store.setString("Other"_L1, u"saved"_s);
+    EXPECT_EQ(problems.size(), 1);
+    const PreferenceStore restarted;
+    EXPECT_EQ(restarted.string("Chosen"_L1), u"changed"_s);
+    EXPECT_EQ(restarted.string("Presets"_L1), presets);
+}
+
+INSTANTIATE_TEST_SUITE_P(KibibytesFree, NearlyFullDisk, testing::Values(8, 24, 48, 80),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "KiB"; });
+
 } // namespace

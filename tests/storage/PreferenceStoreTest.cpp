@@ -172,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FileText,
     testing::Values(FileTextCase{"AsTavroWritesIt", "[General]\nSome.Key.v1=caf\xc3\xa9\n", false},
                     FileTextCase{"NotUtf8", "[General]\nSome.Key.v1=caf\xe9\n", true},
-                    FileTextCase{"WithAComment", "; my notes\n[General]\nSome.Key.v1=x\n", true}),
+                    FileTextCase{"WithAComment", "; my notes\n[General]\nSome.Key.v1=x\n", true},
+                    // Lines that QSettings reads but cannot write back as they were.
+                    FileTextCase{"WithAListOfAnotherKind", "[General]\nSome.Key.v1=x\nFoo=@x,y\n", true},
+                    FileTextCase{"WithANamelessValue", "[General]\nSome.Key.v1=x\n=y\n", true}),
     [](const testing::TestParamInfo<FileTextCase>& info) { return std::string(info.param.name); });
 
 TEST(StandardStore, AFileThatCannotBeReadIsNeverReplaced)

@@ -37,7 +37,7 @@ QString SmallFilesystem::fillerPath() const
     return path() + QStringLiteral("/filler");
 }
 
-void SmallFilesystem::fill()
+void SmallFilesystem::fill(int leavingKibibytes)
 {
     const int fd = ::open(QFile::encodeName(fillerPath()).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -47,6 +47,12 @@ void SmallFilesystem::fill()
     for (size_t size = sizeof block; size > 0; size /= 2) {
         while (::write(fd, block, size) == static_cast<ssize_t>(size)) {
         }
+    }
+    // Giving the filler's last pages back frees exactly that much.
+    const off_t filled = ::lseek(fd, 0, SEEK_END);
+    const off_t left = static_cast<off_t>(leavingKibibytes) * 1024;
+    if (left > 0 && filled >= left) {
+        [[maybe_unused]] const int truncated = ::ftruncate(fd, filled - left);
     }
     ::close(fd);
 }

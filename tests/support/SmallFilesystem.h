@@ -16,8 +16,9 @@ public:
     bool isMounted() const;
     QString path() const;
 
-    // Takes every free block with a file of its own; makeRoom() removes it.
-    void fill();
+    // Takes every free block but `leavingKibibytes` with a file of its own;
+    // makeRoom() removes it.
+    void fill(int leavingKibibytes = 0);
     void makeRoom();
 
 private:

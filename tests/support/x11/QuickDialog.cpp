@@ -116,3 +116,8 @@ QList<QQuickItem*> QuickDialog::itemsInside(const std::function<bool(const QQuic
 {
     return frame_ ? visibleItems(*frame_, matches) : QList<QQuickItem*>();
 }
+
+bool QuickDialog::isClosed() const
+{
+    return !frame_ || !frame_->isVisible();
+}

@@ -42,6 +42,8 @@ public:
     bool clickButton(QStringView text) const;
     // Closes it unanswered, for a test that could not answer it.
     void reject() const;
+    // Gone from the window, answered or not.
+    bool isClosed() const;
 
 private:
     QuickDialog(QQuickWindow& window, QQuickItem& frame);
