@@ -145,14 +145,19 @@ void PrintTo(const LeftAtPath& left, std::ostream* out)
     *out << left.name;
 }
 
+sockaddr_un addressOf(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
+    return address;
+}
+
 // A bound socket, listened on with `backlog` or, below zero, not at all.
 int boundSocket(const QString& path, int backlog = -1)
 {
-    const QByteArray encoded = QFile::encodeName(path);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, encoded.constData(), sizeof address.sun_path - 1);
+    sockaddr_un address = addressOf(path);
     if (::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
         || (backlog >= 0 && ::listen(descriptor, backlog) != 0)) {
         ::close(descriptor);
@@ -252,11 +257,9 @@ TEST(SingleInstance, LeavesTheSocketOfAnInstanceThatDoesNotAnswer)
     const int listener = boundSocket(path, 0);
     ASSERT_GE(listener, 0);
     std::vector<int> waiting;
+    sockaddr_un address = addressOf(path);
     for (bool full = false; !full && waiting.size() < 64;) {
         const int caller = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
         full = ::connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0;
         waiting.push_back(caller);
     }
@@ -501,12 +504,9 @@ TEST(SingleInstance, TakesNoHandOverFromAnotherUser)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
     QSignalSpy received(&running, &SingleInstance::argumentsReceived);
 
-    const QByteArray socketPath = QFile::encodeName(path);
+    sockaddr_un address = addressOf(path);
     NobodyProcess other(*nobody, [] {}, [&] {
         const int caller = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
         if (::connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             return 2;
         const char line[] = R"({"arguments":["tavro","/home/other/a.tvp"],"workingDirectory":"/"})"
