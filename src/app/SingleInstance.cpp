@@ -187,9 +187,7 @@ void SingleInstance::takeOverPath(const QLocalSocket& unanswered)
     struct stat status {};
     if (::lstat(path.constData(), &status) == 0) {
         if (!S_ISSOCK(status.st_mode)) {
-            runAlone(QStringLiteral("%1 is not a socket and is left as it is; remove it so that later starts find "
-                                    "this TAVRO")
-                         .arg(socketPath_));
+            runAlone(QStringLiteral("%1 is not a socket and is left as it is").arg(socketPath_));
             return;
         }
         // A socket that is listened on but does not answer in time belongs
