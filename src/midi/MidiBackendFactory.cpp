@@ -25,12 +25,12 @@ std::unique_ptr<MidiBackend> answeringSystem()
 
 constexpr const char* environmentVariable = "TAVRO_MIDI_BACKEND";
 
-bool isBackendName(const QByteArray& name)
+} // namespace
+
+bool isBackendName(QByteArrayView name)
 {
     return name == "jack" || name == "alsa";
 }
-
-} // namespace
 
 std::unique_ptr<MidiBackend> create()
 {

@@ -3,6 +3,7 @@
 #include "MidiBackend.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,9 @@ namespace MidiBackendFactory {
 // TAVRO_MIDI_BACKEND set to "jack" or "alsa" forces that backend. Never
 // starts a JACK server.
 std::unique_ptr<MidiBackend> create();
+
+// Whether a backend can be asked for by that name: "jack" or "alsa".
+bool isBackendName(QByteArrayView name);
 
 // "jack" or "alsa" when TAVRO_MIDI_BACKEND asks for one; empty where it is
 // unset or names neither.
