@@ -12,6 +12,7 @@
 #include "x11/X11StartupId.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -20,6 +21,7 @@
 namespace {
 
 const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
+const QUrl problemNoticeUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/ProblemNotice.qml"));
 
 } // namespace
 
@@ -119,21 +121,43 @@ void ApplicationShell::placeWindow(QQuickWindow& window)
     }
 }
 
-void ApplicationShell::open(const CommandLineRequest& request)
+std::optional<QString> ApplicationShell::open(const CommandLineRequest& request)
 {
     if (!request.presetFile)
-        return;
-    if (const auto error = controller_->presetLibrary()->loadPresetFile(*request.presetFile))
-        qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
+        return std::nullopt;
+    const auto error = controller_->presetLibrary()->loadPresetFile(*request.presetFile);
+    if (!error)
+        return std::nullopt;
+    qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
+    return QStringLiteral("TAVRO could not load the preset file %1: %2")
+        .arg(QDir::toNativeSeparators(*request.presetFile), error->message);
 }
 
 void ApplicationShell::openHandedOver(const QStringList& arguments, const QString& workingDirectory,
                                       const QString& activationToken, const QString& startupId)
 {
     CommandLine commandLine;
-    if (commandLine.parse(arguments))
-        open(commandLine.request(workingDirectory));
+    if (commandLine.parse(arguments)) {
+        // The later start has ended by now; only this window can tell.
+        if (const auto refusal = open(commandLine.request(workingDirectory)))
+            showProblem(*refusal);
+    }
     bringToFront(activationToken, startupId);
+}
+
+void ApplicationShell::showProblem(const QString& text)
+{
+    if (!window_)
+        return;
+    QQmlComponent component(&engine_, problemNoticeUrl);
+    QObject* notice = component.createWithInitialProperties(
+        {{QStringLiteral("text"), text}, {QStringLiteral("parentWindow"), QVariant::fromValue(window_.data())}});
+    if (!notice) {
+        qWarning().noquote() << component.errorString();
+        return;
+    }
+    notice->setParent(this);
+    connect(notice, SIGNAL(dismissed()), notice, SLOT(deleteLater()));
 }
 
 void ApplicationShell::bringToFront(const QString& activationToken, const QString& startupId)

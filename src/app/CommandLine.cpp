@@ -36,7 +36,7 @@ bool CommandLine::parse(const QStringList& arguments)
     else if (parser_.positionalArguments().size() > 1)
         error_ = u"Only one preset file can be loaded at a time."_s;
     else if (const QString backend = parser_.value(midiBackend_);
-             parser_.isSet(midiBackend_) && backend != "jack"_L1 && backend != "alsa"_L1)
+             parser_.isSet(midiBackend_) && !MidiBackendFactory::isBackendName(backend.toUtf8()))
         error_ = u"--midi-backend takes jack or alsa, not \"%1\"."_s.arg(backend);
     else if (const QString renderer = parser_.value(renderer_);
              parser_.isSet(renderer_) && renderer != "opengl"_L1 && renderer != "software"_L1)

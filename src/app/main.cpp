@@ -1,6 +1,7 @@
 #include "ApplicationId.h"
 #include "ApplicationShell.h"
 #include "CommandLine.h"
+#include "MidiBackendFactory.h"
 #include "PresetStore.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv)
         printLine(stdout, QStringLiteral("TAVRO %1").arg(QGuiApplication::applicationVersion()));
         return 0;
     }
+    // Told before a missing display can end the start.
+    if (const QString problem = MidiBackendFactory::environmentProblem(); !problem.isEmpty())
+        printLine(stderr, QStringLiteral("tavro: ") + problem);
     if (!displayFound(rawArguments)) {
         printLine(stderr, QStringLiteral("tavro: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                                          "TAVRO needs a desktop session."));

@@ -23,7 +23,14 @@ std::unique_ptr<MidiBackend> answeringSystem()
     return nullptr;
 }
 
+constexpr const char* environmentVariable = "TAVRO_MIDI_BACKEND";
+
 } // namespace
+
+bool isBackendName(QByteArrayView name)
+{
+    return name == "jack" || name == "alsa";
+}
 
 std::unique_ptr<MidiBackend> create()
 {
@@ -32,7 +39,17 @@ std::unique_ptr<MidiBackend> create()
 
 QByteArray forcedByEnvironment()
 {
-    return qgetenv("TAVRO_MIDI_BACKEND");
+    const QByteArray forced = qgetenv(environmentVariable);
+    return isBackendName(forced) ? forced : QByteArray();
+}
+
+QString environmentProblem()
+{
+    const QByteArray forced = qgetenv(environmentVariable);
+    if (forced.isEmpty() || isBackendName(forced))
+        return {};
+    return QStringLiteral("%1 takes jack or alsa, not \"%2\"; TAVRO uses the first of them that answers.")
+        .arg(QLatin1String(environmentVariable), QString::fromLocal8Bit(forced));
 }
 
 // The JACK backend is made here, so that its notices reach this thread; only

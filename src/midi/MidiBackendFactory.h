@@ -3,6 +3,8 @@
 #include "MidiBackend.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 
 #include <memory>
 #include <thread>
@@ -18,8 +20,15 @@ namespace MidiBackendFactory {
 // starts a JACK server.
 std::unique_ptr<MidiBackend> create();
 
-// "jack" or "alsa" when TAVRO_MIDI_BACKEND asks for one.
+// Whether a backend can be asked for by that name: "jack" or "alsa".
+bool isBackendName(QByteArrayView name);
+
+// "jack" or "alsa" when TAVRO_MIDI_BACKEND asks for one; empty where it is
+// unset or names neither.
 QByteArray forcedByEnvironment();
+// For the user, where TAVRO_MIDI_BACKEND names neither backend: which values
+// it takes, and that the first that answers is used. Empty otherwise.
+QString environmentProblem();
 
 // create() in two halves, so that the JACK server's round trips overlap the
 // caller's own work: made, it opens TAVRO's client and ports on a thread of

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,32 @@ TEST(CommandLine, QtsRendererVariableWins)
         EXPECT_EQ(commandLine.request(home).graphicsApi, std::nullopt) << arguments.join(u' ').toStdString();
     }
     qunsetenv("QT_QUICK_BACKEND");
+}
+
+// TAVRO_MIDI_BACKEND set to what names no backend is told on standard error
+// with the values it takes, at every start, also one that finds no display;
+// a backend it names, or none, is not.
+TEST(CommandLine, EnvironmentNamingNoMidiBackendIsTold)
+{
+    const struct {
+        const char* value;
+        bool told;
+    } cases[] = {{"bogus", true}, {"JACK", true}, {"jack", false}, {"alsa", false}, {"", false}};
+    for (const auto& environmentCase : cases) {
+        QProcess tavro;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(display));
+        environment.insert(u"TAVRO_MIDI_BACKEND"_s, QString::fromLatin1(environmentCase.value));
+        tavro.setProcessEnvironment(environment);
+        tavro.start(QStringLiteral(TAVRO_EXECUTABLE), QStringList());
+        ASSERT_TRUE(tavro.waitForFinished(20000));
+        const QString errors = QString::fromLocal8Bit(tavro.readAllStandardError());
+        const QString told = u"tavro: TAVRO_MIDI_BACKEND takes jack or alsa, not \"%1\""_s.arg(
+            QLatin1String(environmentCase.value));
+        EXPECT_EQ(errors.contains(told), environmentCase.told) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(u"tavro: no display found"_s)) << errors.toStdString();
+    }
 }
 
 } // namespace

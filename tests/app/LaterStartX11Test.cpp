@@ -1,5 +1,6 @@
 #include "PerformanceController.h"
 #include "PresetStore.h"
+#include "QuickDialog.h"
 #include "ShellFixture.h"
 #include "SingleInstance.h"
 #include "TestWindow.h"
@@ -9,11 +10,36 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+// This process's standard input comes from `path` while the object lives.
+class ScopedStandardInput {
+public:
+    explicit ScopedStandardInput(const char* path)
+        : saved_(::dup(STDIN_FILENO))
+    {
+        const int replacement = ::open(path, O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::dup2(replacement, STDIN_FILENO), STDIN_FILENO);
+        ::close(replacement);
+    }
+    ~ScopedStandardInput()
+    {
+        ::dup2(saved_, STDIN_FILENO);
+        ::close(saved_);
+    }
+    ScopedStandardInput(const ScopedStandardInput&) = delete;
+    ScopedStandardInput& operator=(const ScopedStandardInput&) = delete;
+
+private:
+    int saved_;
+};
 
 // A running TAVRO, listening as its executable does, and later starts of the
 // real executable, with preset files given relative to the folder they are
@@ -29,10 +55,14 @@ protected:
     }
 
     // The later start's exit code; its standard error in `errors`. A
-    // launcher with startup notification gives it `startupId`.
-    int startLater(const QStringList& arguments, QByteArray& errors, const QString& startupId = {})
+    // launcher with startup notification gives it `startupId`; a shell may
+    // give it a file on its standard input.
+    int startLater(const QStringList& arguments, QByteArray& errors, const QString& startupId = {},
+                   const QString& standardInput = {})
     {
         QProcess later;
+        if (!standardInput.isEmpty())
+            later.setStandardInputFile(standardInput);
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
         environment.remove(u"DESKTOP_STARTUP_ID"_s);
@@ -79,6 +109,30 @@ TEST_F(LaterStart, TellsThatAFileCannotBeLoadedAndChangesNothing)
     QTest::qWait(200);
     EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
     EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"default"_s);
+}
+
+// The preset file a later start read from its standard input, named by a
+// path that leads to the standard input of whoever opens it: the running
+// TAVRO, started from a launcher with nothing there, cannot load it, and
+// says so in its window, since the later start has ended.
+TEST_F(LaterStart, ShowsWhyItCannotLoadTheFileItWasHandedOver)
+{
+    const QString preset = files_.filePath(u"Bright.tvp"_s);
+    const TAVROPreset bright{"3F2504E0-4F89-11D3-9A0C-0305E82C3301", "Bright", {}, false};
+    ASSERT_FALSE(PresetStore::write(bright, preset));
+    const ScopedStandardInput nothing("/dev/null");
+    const auto presetsBefore = shell().controller().presetLibrary()->presetList();
+
+    QByteArray errors;
+    EXPECT_EQ(startLater({u"/dev/stdin"_s}, errors, {}, preset), 0) << errors.constData();
+    const auto notices = [this] { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices().empty(); }));
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(notices()[0].value("text").toString(),
+              u"TAVRO could not load the preset file /dev/stdin: The preset is not a regular file."_s);
+    ASSERT_TRUE(notices()[0].clickButton(u"OK"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices().empty(); }));
+    EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
 }
 
 // A launcher with startup notification, with the time of the user's click

@@ -3,7 +3,8 @@ import QtQuick.Dialogs
 
 // Tells once about a problem with what TAVRO keeps on the disk (presets that
 // could not be read and where their copy was kept, settings that could not
-// be saved); closing it lets the controller forget the text.
+// be saved) or was handed by a later start (a preset file it could not
+// load); closing it lets its owner forget the text.
 Item {
     id: notice
 
