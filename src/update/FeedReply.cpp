@@ -1,14 +1,22 @@
 #include "FeedReply.h"
 
+#include <algorithm>
+
 void FeedReply::limit(QNetworkReply& reply, qint64 maximumBytes, std::function<void()> past)
 {
     reply.setReadBufferSize(readAheadBytes);
+    const auto stopPast = [&reply, past = std::move(past)](qint64 bytes, qint64 maximumBytes) {
+        if (reply.isFinished() || bytes <= maximumBytes)
+            return;
+        past();
+        reply.abort();
+    };
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, [&reply, stopPast, maximumBytes] {
+        stopPast(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(), maximumBytes);
+    });
     QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply,
-                     [&reply, maximumBytes, past = std::move(past)](qint64 received, qint64 total) {
-                         if (reply.isFinished() || (received <= maximumBytes && total <= maximumBytes))
-                             return;
-                         past();
-                         reply.abort();
+                     [stopPast, maximumBytes](qint64 received, qint64 total) {
+                         stopPast(std::max(received, total), maximumBytes);
                      });
 }
 
