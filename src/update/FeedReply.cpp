@@ -5,19 +5,17 @@
 void FeedReply::limit(QNetworkReply& reply, qint64 maximumBytes, std::function<void()> past)
 {
     reply.setReadBufferSize(readAheadBytes);
-    const auto stopPast = [&reply, past = std::move(past)](qint64 bytes, qint64 maximumBytes) {
+    const auto stopPast = [&reply, maximumBytes, past = std::move(past)](qint64 bytes) {
         if (reply.isFinished() || bytes <= maximumBytes)
             return;
         past();
         reply.abort();
     };
-    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, [&reply, stopPast, maximumBytes] {
-        stopPast(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(), maximumBytes);
-    });
+    // The announced length stops it before any of the body is taken.
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply,
+                     [&reply, stopPast] { stopPast(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply,
-                     [stopPast, maximumBytes](qint64 received, qint64 total) {
-                         stopPast(std::max(received, total), maximumBytes);
-                     });
+                     [stopPast](qint64 received, qint64 total) { stopPast(std::max(received, total)); });
 }
 
 std::optional<UpdateFailure> FeedReply::failureOf(const QNetworkReply& reply)
