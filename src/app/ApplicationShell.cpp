@@ -94,9 +94,13 @@ void ApplicationShell::startUpdateChecks()
 {
     if constexpr (!TAVRO_SELF_UPDATE)
         return;
-    updateCoordinator_ = std::make_unique<UpdateCoordinator>(engine_, *window_, updates_);
+    updateCoordinator_ = std::make_unique<UpdateCoordinator>(engine_, *window_, preferences_, updates_);
+    window_->setProperty("hasUpdateFeed", updateCoordinator_->hasFeed());
+    window_->setProperty("checksForUpdatesAutomatically", updateCoordinator_->checksAutomatically());
     connect(&models_->requests(), &WindowRequests::checkForUpdatesRequested, updateCoordinator_.get(),
             &UpdateCoordinator::checkManually);
+    connect(&models_->requests(), &WindowRequests::automaticUpdateChecksChosen, updateCoordinator_.get(),
+            &UpdateCoordinator::setChecksAutomatically);
     connect(updateCoordinator_.get(), &UpdateCoordinator::quitRequested, qGuiApp, &QGuiApplication::quit);
     updateCoordinator_->checkAutomatically();
 }

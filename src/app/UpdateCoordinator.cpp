@@ -1,11 +1,12 @@
 #include "UpdateCoordinator.h"
 
+#include "AppPreferences.h"
+
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -32,18 +33,36 @@ void centreOnScreen(QWindow& window)
 
 } // namespace
 
-UpdateCoordinator::UpdateCoordinator(QQmlEngine& engine, QQuickWindow& mainWindow, UpdateServiceSettings settings)
+UpdateCoordinator::UpdateCoordinator(QQmlEngine& engine, QQuickWindow& mainWindow, PreferenceStore& preferences,
+                                     UpdateServiceSettings settings)
     : engine_(engine)
     , mainWindow_(&mainWindow)
+    , preferences_(preferences)
     , service_(std::move(settings))
 {
+    quietCheck_.setSingleShot(true);
+    quietCheck_.setInterval(quietCheckDelayMilliseconds);
+    connect(&quietCheck_, &QTimer::timeout, this, [this] { check(false); });
 }
 
 UpdateCoordinator::~UpdateCoordinator() = default;
 
+bool UpdateCoordinator::checksAutomatically() const
+{
+    return hasFeed() && AppPreferences::checksForUpdatesAutomatically(preferences_);
+}
+
+void UpdateCoordinator::setChecksAutomatically(bool checks)
+{
+    AppPreferences::saveChecksForUpdatesAutomatically(preferences_, checks);
+    if (!checks)
+        quietCheck_.stop();
+}
+
 void UpdateCoordinator::checkAutomatically()
 {
-    QTimer::singleShot(quietCheckDelayMilliseconds, this, [this] { check(false); });
+    if (checksAutomatically())
+        quietCheck_.start();
 }
 
 void UpdateCoordinator::checkManually()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "PreferenceStore.h"
 #include "UpdateService.h"
 #include "UpdateViewModel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -14,20 +16,32 @@ class QQmlEngine;
 // Decides when TAVRO looks for updates and what the user sees: a quiet check
 // after launch that shows the update window only when there is an update,
 // and a check from the menu that also says when there is none or what went
-// wrong. The window, once made, is kept for the rest of the run.
+// wrong. The quiet check runs only where the build has a feed and the user
+// has left "Check for updates automatically" on. The window, once made, is
+// kept for the rest of the run.
 class UpdateCoordinator : public QObject {
     Q_OBJECT
 
 public:
     inline static constexpr int quietCheckDelayMilliseconds = 2000;
 
-    // The engine and the main window must outlive the coordinator; the
-    // alerts show over the main window.
-    UpdateCoordinator(QQmlEngine& engine, QQuickWindow& mainWindow, UpdateServiceSettings settings);
+    // The engine, the main window and the store must outlive the
+    // coordinator; the alerts show over the main window, the choice of
+    // quiet checks is kept in the store.
+    UpdateCoordinator(QQmlEngine& engine, QQuickWindow& mainWindow, PreferenceStore& preferences,
+                      UpdateServiceSettings settings);
     ~UpdateCoordinator() override;
 
+    // Arms the quiet check when checksAutomatically().
     void checkAutomatically();
     void checkManually();
+
+    bool hasFeed() const { return service_.hasFeed(); }
+    // The user's choice, always off without a feed.
+    bool checksAutomatically() const;
+    // Remembered; turned off, a quiet check still waiting is dropped.
+    void setChecksAutomatically(bool checks);
+    bool isQuietCheckPending() const { return quietCheck_.isActive(); }
 
     // The update window once an update was presented.
     QQuickWindow* window() const { return window_.get(); }
@@ -43,6 +57,8 @@ private:
 
     QQmlEngine& engine_;
     QPointer<QQuickWindow> mainWindow_;
+    PreferenceStore& preferences_;
+    QTimer quietCheck_;
     // Declared before the model, whose installs it runs.
     UpdateService service_;
     std::unique_ptr<UpdateViewModel> model_;

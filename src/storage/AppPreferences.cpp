@@ -96,6 +96,16 @@ void AppPreferences::saveMidiConnections(PreferenceStore& store, const AppPrefer
         store.setData(PreferenceKeys::midiConnections.name, QByteArray::fromStdString(*text));
 }
 
+bool AppPreferences::checksForUpdatesAutomatically(const PreferenceStore& store)
+{
+    return store.boolean(PreferenceKeys::checkForUpdatesAutomatically.name).value_or(true);
+}
+
+void AppPreferences::saveChecksForUpdatesAutomatically(PreferenceStore& store, bool checks)
+{
+    store.setBool(PreferenceKeys::checkForUpdatesAutomatically.name, checks);
+}
+
 bool AppPreferences::isTutorialCompleted(const PreferenceStore& store)
 {
     return store.boolean(PreferenceKeys::tutorialCompleted.name).value_or(false);

@@ -41,6 +41,10 @@ public:
     static MidiConnections loadMidiConnections(const PreferenceStore& store);
     static void saveMidiConnections(PreferenceStore& store, const MidiConnections& connections);
 
+    // On until the user turns it off.
+    static bool checksForUpdatesAutomatically(const PreferenceStore& store);
+    static void saveChecksForUpdatesAutomatically(PreferenceStore& store, bool checks);
+
     static bool isTutorialCompleted(const PreferenceStore& store);
     static void markTutorialCompleted(PreferenceStore& store);
 

@@ -50,6 +50,8 @@ inline constexpr PreferenceKey startKeyboardLayout{"TAVRO.StartKeyboardLayout.v1
 // Data: the compact JSON object of the MIDI connections kept across restarts:
 // each own port's name with the array of the full names of the ports it feeds.
 inline constexpr PreferenceKey midiConnections{"TAVRO.MidiConnections.v1"_L1, {}};
+// Boolean: the choice of "Check for updates automatically"; absent, it is on.
+inline constexpr PreferenceKey checkForUpdatesAutomatically{"TAVRO.CheckForUpdatesAutomatically.v1"_L1, {}};
 // Boolean: the quick tour was completed or dismissed.
 inline constexpr PreferenceKey tutorialCompleted{"TAVRO.TutorialCompleted.v1"_L1, {}};
 

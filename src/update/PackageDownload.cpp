@@ -1,5 +1,7 @@
 #include "PackageDownload.h"
 
+#include "FeedReply.h"
+
 PackageDownload::PackageDownload(QNetworkReply* reply, const QString& destination, qint64 maximumBytes,
                                  QObject* parent)
     : QObject(parent)
@@ -8,7 +10,10 @@ PackageDownload::PackageDownload(QNetworkReply* reply, const QString& destinatio
     , maximumBytes_(maximumBytes)
 {
     reply->setParent(this);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &PackageDownload::takeHeaders);
+    FeedReply::limit(*reply, maximumBytes, [this] {
+        if (!isRefusedStatus())
+            stop(UpdateFailure::of(UpdateError::integrityCheckFailed()));
+    });
     connect(reply, &QNetworkReply::readyRead, this, &PackageDownload::takeBody);
     connect(reply, &QNetworkReply::finished, this, &PackageDownload::complete);
     if (!file_.open(QIODevice::WriteOnly)) {
@@ -24,13 +29,6 @@ bool PackageDownload::isRefusedStatus() const
 {
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     return status.isValid() && status.toInt() != 200;
-}
-
-void PackageDownload::takeHeaders()
-{
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (!isRefusedStatus() && length.isValid() && length.toLongLong() > maximumBytes_)
-        stop(UpdateFailure::of(UpdateError::integrityCheckFailed()));
 }
 
 void PackageDownload::takeBody()
@@ -50,17 +48,8 @@ void PackageDownload::complete()
 {
     if (isDone_)
         return;
-    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() && reply_->error() != QNetworkReply::NoError) {
-        stop(UpdateFailure::passedOn(UpdateFailure::Source::network, reply_->errorString()));
-        return;
-    }
-    if (status.toInt() != 200) {
-        stop(UpdateFailure::of(UpdateError::invalidFeed()));
-        return;
-    }
-    if (reply_->error() != QNetworkReply::NoError) {
-        stop(UpdateFailure::passedOn(UpdateFailure::Source::network, reply_->errorString()));
+    if (auto failure = FeedReply::failureOf(*reply_)) {
+        stop(*failure);
         return;
     }
     takeBody();

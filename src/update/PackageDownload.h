@@ -11,7 +11,8 @@
 // Streams one package download into a temporary file beside its destination
 // and moves it into place only once it is complete, so a broken connection
 // never leaves part of a file under the real name. A download that grows
-// past the bound is stopped.
+// past the bound is stopped, and no more of it is held in memory than the
+// network may read ahead.
 class PackageDownload : public QObject {
     Q_OBJECT
 
@@ -25,7 +26,6 @@ signals:
     void finished(std::optional<UpdateFailure> failure);
 
 private:
-    void takeHeaders();
     void takeBody();
     void complete();
     void stop(const UpdateFailure& failure);

@@ -12,6 +12,10 @@ std::string UpdateError::errorDescription() const
         return "The downloaded update failed its security check.";
     case Case::invalidApplication:
         return "The downloaded installer does not contain the expected TAVRO application.";
+    case Case::noFeed:
+        return "This build of TAVRO has no update feed.";
+    case Case::insecureRedirect:
+        return "The TAVRO update service redirected to an insecure address (not HTTPS); TAVRO did not follow it.";
     }
     return message;
 }

@@ -11,6 +11,10 @@ struct UpdateError {
         invalidFeed,
         integrityCheckFailed,
         invalidApplication,
+        // The build was given no feed address: nothing is asked of any host.
+        noFeed,
+        // The feed or the package moved from https to an address that is not.
+        insecureRedirect,
     };
 
     Case kind = Case::invalidFeed;
@@ -22,6 +26,8 @@ struct UpdateError {
     static UpdateError invalidFeed() { return {Case::invalidFeed, {}}; }
     static UpdateError integrityCheckFailed() { return {Case::integrityCheckFailed, {}}; }
     static UpdateError invalidApplication() { return {Case::invalidApplication, {}}; }
+    static UpdateError noFeed() { return {Case::noFeed, {}}; }
+    static UpdateError insecureRedirect() { return {Case::insecureRedirect, {}}; }
 
     std::string errorDescription() const;
 

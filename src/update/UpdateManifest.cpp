@@ -147,8 +147,8 @@ std::variant<UpdateManifest, ManifestDecodingError> UpdateManifest::decode(std::
     try {
         return manifest(json::parse(text));
     } catch (const json::exception& error) {
-        return ManifestDecodingError{std::string("The update manifest is not valid JSON: ") + error.what()};
+        return ManifestDecodingError{ManifestDecodingError::notJson, error.what()};
     } catch (const DecodingFailure& failure) {
-        return ManifestDecodingError{failure.description};
+        return ManifestDecodingError{failure.description, {}};
     }
 }

@@ -31,9 +31,14 @@ struct UpdatePlatforms {
     bool operator==(const UpdatePlatforms&) const = default;
 };
 
-// Why a feed document is not a manifest, in words for the user.
+// Why a feed document is not a manifest: in words for the user, and for
+// the log the parser's own account where there is one (its words name its
+// exception classes and byte offsets, which tell a user nothing).
 struct ManifestDecodingError {
+    inline static const char notJson[] = "The update feed did not send an update manifest that TAVRO can read.";
+
     std::string description;
+    std::string detail;
 
     bool operator==(const ManifestDecodingError&) const = default;
 };

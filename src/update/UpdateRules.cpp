@@ -49,13 +49,11 @@ std::optional<UpdateError> validatePackage(const UpdatePlatform& package)
 
 } // namespace
 
-std::string UpdateRules::feedAddress(const ApplicationInformation& information)
+std::optional<std::string> UpdateRules::feedAddress(const ApplicationInformation& information)
 {
     if (auto address = information.text(ApplicationInformation::feedKey))
-        return *address;
-    if (auto address = information.text(ApplicationInformation::earlierFeedKey))
-        return *address;
-    return defaultFeedAddress;
+        return address;
+    return information.text(ApplicationInformation::earlierFeedKey);
 }
 
 bool UpdateRules::isSecureAddress(std::string_view address)

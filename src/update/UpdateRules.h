@@ -17,11 +17,11 @@ class UpdateRules {
 public:
     UpdateRules() = delete;
 
-    inline static const char defaultFeedAddress[] = "https://updates.tavro.org/tavro/updates/latest.json";
-
-    // The first feed key that holds text, else the default; an empty text is
-    // taken, and then refused as no secure address.
-    static std::string feedAddress(const ApplicationInformation& information);
+    // The first feed key that holds text; nothing when neither does, for a
+    // build given no feed has none (there is no built-in address, so that no
+    // build asks a host its makers do not run). An empty text is taken, and
+    // then refused as no secure address.
+    static std::optional<std::string> feedAddress(const ApplicationInformation& information);
     // A URL whose scheme is written exactly "https".
     static bool isSecureAddress(std::string_view address);
 

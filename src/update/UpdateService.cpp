@@ -1,7 +1,9 @@
 #include "UpdateService.h"
 
 #include "DebianPackageVerifier.h"
+#include "FeedReply.h"
 #include "PackageDownload.h"
+#include "UpdateLog.h"
 #include "UpdateRules.h"
 
 #include <QCryptographicHash>
@@ -14,15 +16,22 @@
 #include <QStandardPaths>
 #include <QtConcurrent>
 
+#include <memory>
+
 namespace {
 
 using Source = UpdateFailure::Source;
 
+const char manifestTooLarge[] = "The update manifest is too large.";
+
 UpdateService::CheckResult offerFrom(const QByteArray& body, const std::string& installedVersion)
 {
     auto decoded = UpdateManifest::decode(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
-    if (const auto* error = std::get_if<ManifestDecodingError>(&decoded))
+    if (const auto* error = std::get_if<ManifestDecodingError>(&decoded)) {
+        if (!error->detail.empty())
+            qCWarning(lcUpdate, "The update manifest is no JSON: %s", error->detail.c_str());
         return UpdateFailure::passedOn(Source::decoding, QString::fromStdString(error->description));
+    }
     const auto& manifest = std::get<UpdateManifest>(decoded);
     if (auto error = UpdateRules::validate(manifest))
         return UpdateFailure::of(*error);
@@ -49,7 +58,11 @@ std::optional<UpdateFailure> checkPackage(const QString& path, const AvailableUp
         QFile::remove(path);
         return UpdateFailure::of(UpdateError::integrityCheckFailed());
     }
-    return DebianPackageVerifier::verify(path, QString::fromStdString(update.manifest.version), settings);
+    // Only a verified package stays where a double-click would install it.
+    auto failure = DebianPackageVerifier::verify(path, QString::fromStdString(update.manifest.version), settings);
+    if (failure)
+        QFile::remove(path);
+    return failure;
 }
 
 } // namespace
@@ -88,6 +101,7 @@ std::variant<QUrl, UpdateFailure> UpdateService::secureURL(const std::string& ad
 QNetworkReply* UpdateService::get(const QUrl& url)
 {
     QNetworkRequest request(url);
+    request.setTransferTimeout(settings_.transferTimeoutMilliseconds);
     if (!settings_.certificateAuthorities.isEmpty()) {
         auto tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(settings_.certificateAuthorities);
@@ -96,37 +110,38 @@ QNetworkReply* UpdateService::get(const QUrl& url)
     return network_.get(request);
 }
 
-void UpdateService::check(std::function<void(CheckResult)> done)
+bool UpdateService::hasFeed() const
 {
-    const auto url = secureURL(UpdateRules::feedAddress(settings_.information));
-    if (const auto* failure = std::get_if<UpdateFailure>(&url)) {
-        QMetaObject::invokeMethod(this, [done, failure = *failure] { done(failure); }, Qt::QueuedConnection);
-        return;
-    }
-    QNetworkReply* reply = get(std::get<QUrl>(url));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
-        reply->deleteLater();
-        takeFeed(*reply, done);
-    });
+    return UpdateRules::feedAddress(settings_.information).has_value();
 }
 
-void UpdateService::takeFeed(QNetworkReply& reply, const std::function<void(CheckResult)>& done)
+void UpdateService::check(std::function<void(CheckResult)> done)
 {
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() && reply.error() != QNetworkReply::NoError) {
-        done(UpdateFailure::passedOn(Source::network, reply.errorString()));
-        return;
-    }
-    if (status.toInt() != 200) {
-        done(UpdateFailure::of(UpdateError::invalidFeed()));
-        return;
-    }
-    if (reply.error() != QNetworkReply::NoError) {
-        done(UpdateFailure::passedOn(Source::network, reply.errorString()));
-        return;
-    }
-    QtConcurrent::run(offerFrom, reply.readAll(), UpdateRules::installedVersion(settings_.information))
-        .then(this, done);
+    const auto fail = [this, done](const UpdateFailure& failure) {
+        QMetaObject::invokeMethod(this, [done, failure] { done(failure); }, Qt::QueuedConnection);
+    };
+    const auto address = UpdateRules::feedAddress(settings_.information);
+    if (!address)
+        return fail(UpdateFailure::of(UpdateError::noFeed()));
+    const auto url = secureURL(*address);
+    if (const auto* failure = std::get_if<UpdateFailure>(&url))
+        return fail(*failure);
+
+    QNetworkReply* reply = get(std::get<QUrl>(url));
+    // Taken as it arrives, so that the read-ahead stays bounded.
+    auto body = std::make_shared<QByteArray>();
+    auto isTooLarge = std::make_shared<bool>(false);
+    FeedReply::limit(*reply, settings_.maximumManifestBytes, [isTooLarge] { *isTooLarge = true; });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body] { body->append(reply->readAll()); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, isTooLarge, done = std::move(done)] {
+        reply->deleteLater();
+        if (*isTooLarge)
+            return done(UpdateFailure::of(UpdateError::invalidManifest(manifestTooLarge)));
+        if (auto failure = FeedReply::failureOf(*reply))
+            return done(*failure);
+        body->append(reply->readAll());
+        QtConcurrent::run(offerFrom, *body, UpdateRules::installedVersion(settings_.information)).then(this, done);
+    });
 }
 
 void UpdateService::downloadAndOpen(const AvailableUpdate& update,

@@ -16,7 +16,8 @@
 // Fetches the update feed and decides whether an update is offered; on
 // request downloads the offered Debian package, checks it against the
 // manifest's SHA-256 digest, its control data and its debsig signature, and
-// hands it to the desktop to open. Keeps nothing between calls: the files of
+// hands it to the desktop to open; a package that fails a check is removed.
+// Every reply is bounded in size and in time. Keeps nothing between calls: the files of
 // an operation live in their own folders. The network runs on Qt's own
 // thread and the files and tools on the thread pool; results come back on
 // the thread that asked, never after the service is gone.
@@ -32,6 +33,9 @@ public:
     ~UpdateService() override;
 
     QString installedVersion() const;
+    // False for a build given no feed address: its checks ask nothing of
+    // any host and fail with UpdateError::noFeed.
+    bool hasFeed() const;
     void check(std::function<void(CheckResult)> done);
     // Nothing on success: the desktop has the verified package.
     void downloadAndOpen(const AvailableUpdate& update, std::function<void(std::optional<UpdateFailure>)> done);
@@ -42,7 +46,6 @@ public:
 private:
     std::variant<QUrl, UpdateFailure> secureURL(const std::string& address) const;
     QNetworkReply* get(const QUrl& url);
-    void takeFeed(QNetworkReply& reply, const std::function<void(CheckResult)>& done);
     void verifyAndOpen(const QString& destination, const AvailableUpdate& update,
                        const std::function<void(std::optional<UpdateFailure>)>& done);
 

@@ -16,4 +16,6 @@ public:
 signals:
     void quitRequested();
     void checkForUpdatesRequested();
+    // "Check for updates automatically" turned on or off.
+    void automaticUpdateChecksChosen(bool checks);
 };

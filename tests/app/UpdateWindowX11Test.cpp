@@ -1,4 +1,5 @@
 #include "OpenedFiles.h"
+#include "PreferenceKeys.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
 #include "TestUpdateFeed.h"
@@ -77,7 +78,9 @@ protected:
     bool isEnabled(const char* button) { return updateItem(button).isEnabled(); }
 
     // "Check for Updates..." chosen in the TAVRO menu, with the pointer.
-    void chooseCheckForUpdates()
+    void chooseCheckForUpdates() { chooseInTAVROMenu(u"Check for Updates..."_s); }
+    // The item of the TAVRO menu of that text chosen with the pointer.
+    void chooseInTAVROMenu(const QString& text)
     {
         auto& main = window();
         const auto menuTitles = visibleItems(*main.contentItem(), [](const QQuickItem& item) {
@@ -87,8 +90,8 @@ protected:
         click(main, *menuTitles.first());
         QList<QQuickItem*> entries;
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            entries = visibleItems(*main.contentItem(), [](const QQuickItem& item) {
-                return item.inherits("QQuickMenuItem") && item.property("text").toString() == u"Check for Updates..."_s
+            entries = visibleItems(*main.contentItem(), [&text](const QQuickItem& item) {
+                return item.inherits("QQuickMenuItem") && item.property("text").toString() == text
                     && item.height() > 0;
             });
             return !entries.isEmpty() && QuickDialog::waitForFrame(window());
@@ -139,13 +142,45 @@ TEST_F(UpdateWindow, WithoutAServerTheQuietCheckShowsNothing)
     EXPECT_TRUE(alerts().empty());
 }
 
+// A build given no feed address, whatever the user chose.
+UpdateServiceSettings withoutFeed()
+{
+    UpdateServiceSettings settings;
+    settings.information = ApplicationInformation::fromJson(R"({"version": "1.2.0"})");
+    return settings;
+}
+
+TEST_F(UpdateWindow, TurningQuietChecksOffIsRememberedAndABuildWithoutFeedHasNone)
+{
+    feed.serveManifest(feed.manifest("1.2.0", "package"));
+    ASSERT_TRUE(start(feed.settings()));
+    EXPECT_TRUE(coordinator().isQuietCheckPending());
+    EXPECT_TRUE(window().property("checksForUpdatesAutomatically").toBool());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    chooseInTAVROMenu(u"Check for updates automatically"_s);
+    EXPECT_FALSE(coordinator().isQuietCheckPending());
+    // As the next start reads it.
+    EXPECT_EQ(PreferenceStore().boolean(PreferenceKeys::checkForUpdatesAutomatically.name), false);
+
+    ASSERT_TRUE(start(feed.settings()));
+    EXPECT_FALSE(coordinator().isQuietCheckPending());
+    EXPECT_FALSE(window().property("checksForUpdatesAutomatically").toBool());
+
+    storedPreferences().setBool(PreferenceKeys::checkForUpdatesAutomatically.name, true);
+    ASSERT_TRUE(start(withoutFeed()));
+    EXPECT_FALSE(coordinator().isQuietCheckPending());
+    EXPECT_FALSE(window().property("hasUpdateFeed").toBool());
+    EXPECT_EQ(feed.server.requests(TestUpdateFeed::feedPath), 0);
+}
+
 struct AlertCase {
     const char* name;
-    // Nothing: no server at all.
+    // Nothing: no server at all, or with no feed, no feed address.
     std::optional<std::string> feedVersion;
     QString title;
     // Nothing: the network's own words, whatever they are.
     std::optional<QString> message;
+    bool hasFeed = true;
 };
 
 class UpdateAlert : public UpdateWindow, public testing::WithParamInterface<AlertCase> {};
@@ -157,7 +192,7 @@ TEST_P(UpdateAlert, CheckForUpdatesSaysWhyThereIsNone)
         feed.serveManifest(feed.manifest(*alertCase.feedVersion, "package"));
         ASSERT_TRUE(start(feed.settings()));
     } else {
-        ASSERT_TRUE(start());
+        ASSERT_TRUE(start(alertCase.hasFeed ? nowhere() : withoutFeed()));
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     chooseCheckForUpdates();
@@ -181,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UpdateAlert,
     testing::Values(AlertCase{"up_to_date", "1.2.0", u"TAVRO is up to date"_s,
                               u"Version 1.2.0 is the newest available version."_s},
-                    AlertCase{"no_server", std::nullopt, u"Could not check for updates"_s, std::nullopt}),
+                    AlertCase{"no_server", std::nullopt, u"Could not check for updates"_s, std::nullopt},
+                    AlertCase{"no_feed", std::nullopt, u"Could not check for updates"_s,
+                              u"This build of TAVRO has no update feed."_s, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateWindow, LaterHidesTheWindowAndTheNextCheckBringsBackTheSameOne)

@@ -2,6 +2,9 @@
 #include "UpdateManifest.h"
 #include "UpdateRules.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -113,10 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"date_a_number", [](json& d) { d["publishedAt"] = 1777638600; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UpdateManifest, TextThatIsNoJsonDoesNotDecode)
+// The user reads a sentence; the parser's account goes to the log.
+TEST(UpdateManifest, TextThatIsNoJsonDoesNotDecodeAndSaysSoInWords)
 {
-    for (const char* text : {"", "<html>Service unavailable</html>", "{\"schemaVersion\": 1,"})
-        EXPECT_TRUE(std::holds_alternative<ManifestDecodingError>(UpdateManifest::decode(text))) << text;
+    for (const char* text : {"", "<html>Service unavailable</html>", "{\"schemaVersion\": 1,"}) {
+        const auto result = UpdateManifest::decode(text);
+        const auto* error = std::get_if<ManifestDecodingError>(&result);
+        ASSERT_TRUE(error) << text;
+        EXPECT_EQ(error->description, ManifestDecodingError::notJson) << text;
+        EXPECT_NE(error->detail.find("parse_error"), std::string::npos) << error->detail;
+    }
 }
 
 struct ValidateCase {
@@ -229,7 +238,8 @@ struct InformationCase {
     const char* name;
     const char* json;
     const char* installedVersion;
-    const char* feedAddress;
+    // Nothing: no feed at all.
+    std::optional<std::string> feedAddress;
 };
 
 class ApplicationInformationReading : public testing::TestWithParam<InformationCase> {};
@@ -244,16 +254,18 @@ TEST_P(ApplicationInformationReading, GivesTheInstalledVersionAndTheFeed)
 INSTANTIATE_TEST_SUITE_P(
     Table, ApplicationInformationReading,
     testing::Values(
-        InformationCase{"no_keys", "{}", "0.0.0", UpdateRules::defaultFeedAddress},
-        InformationCase{"not_json", "version 1.4.0", "0.0.0", UpdateRules::defaultFeedAddress},
-        InformationCase{"version_normalised", R"({"version": "v01.4.0+7"})", "1.4.0", UpdateRules::defaultFeedAddress},
+        InformationCase{"no_keys", "{}", "0.0.0", std::nullopt},
+        InformationCase{"not_json", "version 1.4.0", "0.0.0", std::nullopt},
+        InformationCase{"version_normalised", R"({"version": "v01.4.0+7"})", "1.4.0", std::nullopt},
         InformationCase{"version_that_does_not_parse", R"({"version": "1.4"})", "0.0.0",
-                        UpdateRules::defaultFeedAddress},
-        InformationCase{"version_a_number", R"({"version": 1.4})", "0.0.0", UpdateRules::defaultFeedAddress},
+                        std::nullopt},
+        InformationCase{"version_a_number", R"({"version": 1.4})", "0.0.0", std::nullopt},
         InformationCase{"first_key", R"({"TAVROUpdateFeedURL": "https://a/f.json", "MarluneUpdateFeedURL": "https://b"})",
                         "0.0.0", "https://a/f.json"},
         InformationCase{"first_key_a_number", R"({"TAVROUpdateFeedURL": 7, "MarluneUpdateFeedURL": "https://b/f.json"})",
                         "0.0.0", "https://b/f.json"},
+        InformationCase{"both_keys_numbers", R"({"TAVROUpdateFeedURL": 7, "MarluneUpdateFeedURL": false})", "0.0.0",
+                        std::nullopt},
         InformationCase{"first_key_empty", R"({"TAVROUpdateFeedURL": "", "MarluneUpdateFeedURL": "https://b"})", "0.0.0",
                         ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -261,6 +273,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ApplicationInformation, TheBuiltInDocumentCarriesThisBuildsVersion)
 {
     EXPECT_EQ(UpdateRules::installedVersion(ApplicationInformation::bundled()), TAVRO_PROJECT_VERSION);
+}
+
+// The tests run this build: it may ask no host but this machine.
+TEST(ApplicationInformation, TheBuiltInFeedIsNoneOrOnLoopback)
+{
+    const auto address = UpdateRules::feedAddress(ApplicationInformation::bundled());
+    if (!address)
+        return;
+    const QUrl url(QString::fromStdString(*address));
+    EXPECT_TRUE(QHostAddress(url.host()).isLoopback()) << *address;
 }
 
 TEST(UpdateRules, SecureAddressesAreHttpsWrittenInLowerCase)

@@ -4,12 +4,15 @@
 #include "TestCertificateAuthority.h"
 #include "TestDebianPackages.h"
 #include "TestUpdateFeed.h"
+#include "ThreadedHttpsServer.h"
 #include "UpdateRules.h"
 #include "UpdateService.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QTest>
+#include <QThread>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +32,28 @@ using Source = UpdateFailure::Source;
 const QString feedPath = TestUpdateFeed::feedPath;
 const QString packagePath = TestUpdateFeed::packagePath;
 const char* const packageFileName = TestUpdateFeed::packageFileName;
+
+// The most this process has held in memory since the last reset, from the
+// kernel's own account.
+qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no /proc/self/status");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    throw std::runtime_error("no VmHWM in /proc/self/status");
+}
+
+// From here on the peak starts at what the process holds now.
+void resetPeakResidentBytes()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        throw std::runtime_error("the peak of /proc/self cannot be reset");
+}
 
 // TAVRO 1.2.0 over fresh user folders and a temporary folder of its own,
 // checking a feed on a loopback HTTPS server that only its service trusts.
@@ -117,6 +142,7 @@ struct FeedCase {
     // of another source with its own text.
     std::optional<UpdateError> error;
     std::optional<Source> source;
+    int transferTimeoutMilliseconds = 30000;
 };
 
 class FeedCheck : public UpdateServiceTest, public testing::WithParamInterface<FeedCase> {
@@ -129,7 +155,9 @@ TEST_P(FeedCheck, OffersTheUpdateOrSaysWhyNot)
     const FeedCase& feedCase = GetParam();
     server.answer(feedPath, feedCase.answer(*this));
     server.answer(QStringLiteral("/moved.json"), Answer{200, QByteArray::fromStdString(FeedCheck::newer(*this).dump()), {}, {}});
-    UpdateService service(settings());
+    auto serviceSettings = settings();
+    serviceSettings.transferTimeoutMilliseconds = feedCase.transferTimeoutMilliseconds;
+    UpdateService service(serviceSettings);
     const auto result = check(service);
 
     if (!feedCase.error && !feedCase.source) {
@@ -165,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                      plain.replace(QStringLiteral("https:"), QStringLiteral("http:"));
                      return Answer{302, {}, {{"Location", plain.toUtf8()}}, {}};
                  },
-                 UpdateError::invalidFeed(), {}},
+                 UpdateError::insecureRedirect(), {}},
         FeedCase{"not_a_manifest", [](auto&) { return Answer{200, "<html>Maintenance</html>", {}, {}}; }, {},
                  Source::decoding},
         FeedCase{"manifest_of_schema_2",
@@ -174,7 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
                      document["schemaVersion"] = 2;
                      return Answer{200, QByteArray::fromStdString(document.dump()), {}, {}};
                  },
-                 UpdateError::invalidManifest("The update manifest version is invalid."), {}}),
+                 UpdateError::invalidManifest("The update manifest version is invalid."), {}},
+        // A host that sends without end, or accepts and never answers.
+        FeedCase{"manifest_without_end", [](auto&) { return Answer{200, {}, {}, {}, 64LL << 20}; },
+                 UpdateError::invalidManifest("The update manifest is too large."), {}},
+        FeedCase{"manifest_announced_too_large",
+                 [](auto&) { return Answer{200, {}, {{"Content-Length", "2147483648"}}, {}, 4096}; },
+                 UpdateError::invalidManifest("The update manifest is too large."), {}},
+        FeedCase{"silent_server", [](auto&) { return Answer{200, {}, {}, {}, {}, true}; }, UpdateError::invalidFeed(),
+                 {}, 500}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateServiceTest, NoUpdateForTheInstalledVersionOrAPrereleaseOfIt)
@@ -218,6 +254,19 @@ TEST_F(UpdateServiceTest, AFeedAddressNotWrittenHttpsIsNeverFetched)
     EXPECT_EQ(server.requests(feedPath), 0);
 }
 
+TEST_F(UpdateServiceTest, ABuildGivenNoFeedAsksNoHost)
+{
+    auto noFeed = settings();
+    noFeed.information = ApplicationInformation::fromJson(R"({"version": "1.2.0"})");
+    UpdateService service(noFeed);
+    EXPECT_FALSE(service.hasFeed());
+    const auto result = check(service);
+    ASSERT_TRUE(std::holds_alternative<UpdateFailure>(result));
+    EXPECT_EQ(std::get<UpdateFailure>(result).error, UpdateError::noFeed());
+    EXPECT_EQ(std::get<UpdateFailure>(result).description, u"This build of TAVRO has no update feed."_s);
+    EXPECT_TRUE(UpdateService(settings()).hasFeed());
+}
+
 struct PackageCase {
     const char* name;
     const char* package;
@@ -246,10 +295,13 @@ TEST_P(PackageInstall, OpensOnlyTheSignedTAVROPackageOfTheOfferedVersion)
         EXPECT_EQ(failure->error->kind, *packageCase.error);
         EXPECT_TRUE(failure->description.contains(QLatin1String(packageCase.says))) << failure->description.toStdString();
         EXPECT_TRUE(opened.urls.isEmpty());
+        // Nothing unverified stays where a double-click installs it.
+        EXPECT_EQ(downloadFolderEntries(), QStringList());
     }
-    // The checked file stays for the user, whatever the check said.
-    EXPECT_EQ(TemporaryUserFolders::readFile(downloaded()), package);
-    EXPECT_EQ(downloadFolderEntries(), QStringList{QLatin1String(packageFileName)});
+    if (!packageCase.error) {
+        EXPECT_EQ(TemporaryUserFolders::readFile(downloaded()), package);
+        EXPECT_EQ(downloadFolderEntries(), QStringList{QLatin1String(packageFileName)});
+    }
     EXPECT_EQ(temporaryEntries(), QStringList());
 }
 
@@ -287,16 +339,18 @@ TEST_F(UpdateServiceTest, AFileThatIsNoDebianPackageReportsThePackageToolsOwnWor
     ASSERT_TRUE(failure && failure->error);
     EXPECT_EQ(failure->error->kind, UpdateError::Case::commandFailed);
     EXPECT_TRUE(failure->description.startsWith(u"dpkg-deb"_s)) << failure->description.toStdString();
-    EXPECT_EQ(downloadFolderEntries(), QStringList{QLatin1String(packageFileName)});
+    EXPECT_EQ(downloadFolderEntries(), QStringList());
     EXPECT_EQ(temporaryEntries(), QStringList());
     EXPECT_TRUE(opened.urls.isEmpty());
 }
 
 TEST_F(UpdateServiceTest, ASecondDownloadOfTheSameVersionReplacesTheFirst)
 {
-    // The first is refused and stays where it was downloaded.
-    const QByteArray first = packages->build(QStringLiteral("tavro-tools"), QStringLiteral("1.2.1"), Signer::trusted);
-    ASSERT_TRUE(install(first));
+    // What an earlier download left under the same name.
+    ASSERT_TRUE(QDir().mkpath(UpdateService::downloadFolder("1.2.1")));
+    QFile first(downloaded());
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly) && first.write("an earlier download") > 0);
+    first.close();
     const QByteArray second = packages->build(QStringLiteral("tavro"), QStringLiteral("1.2.1"), Signer::trusted);
     EXPECT_EQ(install(second), std::nullopt);
     EXPECT_EQ(TemporaryUserFolders::readFile(downloaded()), second);
@@ -346,6 +400,37 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenDownloadCase{"past_the_size_bound", Answer{200, {}, {}, {}}, 200,
                                        UpdateError::integrityCheckFailed(), {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// While TAVRO's main thread is busy (here: held until the host has sent far
+// more than the network may read ahead, or for some seconds), the network
+// thread takes in no more of a huge package than its read-ahead.
+TEST_F(UpdateServiceTest, AHugePackageTakesNoMoreMemoryThanTheReadAhead)
+{
+    constexpr qint64 mebibyte = 1024 * 1024;
+    ThreadedHttpsServer host(*authority, packagePath, Answer{200, {}, {}, {}, 400 * mebibyte});
+    auto document = manifest("1.2.1", "package");
+    for (auto& [system, package] : document["platforms"].items())
+        package["url"] = host.address(packagePath).toStdString();
+    auto serviceSettings = settings();
+    serviceSettings.maximumPackageBytes = 32 * mebibyte;
+    UpdateService service(serviceSettings);
+    const auto offered = *UpdateRules::availableUpdate("1.2.0", decoded(document));
+
+    resetPeakResidentBytes();
+    const qint64 before = peakResidentBytes();
+    std::optional<std::optional<UpdateFailure>> result;
+    service.downloadAndOpen(offered, [&](std::optional<UpdateFailure> failure) { result = std::move(failure); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.fillerBytesSent() > 0; }, 20000));
+    const QDeadlineTimer busy(4000);
+    while (host.fillerBytesSent() < 200 * mebibyte && !busy.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60000));
+
+    ASSERT_TRUE(*result);
+    EXPECT_EQ((*result)->error, UpdateError::integrityCheckFailed());
+    EXPECT_LT(peakResidentBytes() - before, 64 * mebibyte);
+    EXPECT_EQ(downloadFolderEntries(), QStringList());
+}
 
 TEST_F(UpdateServiceTest, ADesktopThatCannotOpenThePackageIsTold)
 {

@@ -14,6 +14,9 @@ Window {
 
     // Off in builds whose package manager updates TAVRO.
     property bool offersUpdates: false
+    // Set by the application once it knows its update feed.
+    property bool hasUpdateFeed: false
+    property bool checksForUpdatesAutomatically: false
     property bool hasAppeared: false
     readonly property real contentScale: WindowSizing.scaleFactor(width, height, content.preferredWindowHeight)
 
@@ -78,7 +81,10 @@ Window {
         objectName: "menuBar"
         width: parent.width
         offersUpdates: window.offersUpdates
+        hasUpdateFeed: window.hasUpdateFeed
+        checksForUpdatesAutomatically: window.checksForUpdatesAutomatically
         onCheckForUpdatesRequested: window.requests.checkForUpdatesRequested()
+        onAutomaticUpdateChecksChosen: checks => window.requests.automaticUpdateChecksChosen(checks)
         onQuitRequested: window.requests.quitRequested()
         onCloseRequested: window.close()
         onMinimizeRequested: window.showMinimized()

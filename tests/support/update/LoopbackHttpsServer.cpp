@@ -3,6 +3,8 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -68,10 +70,17 @@ void LoopbackHttpsServer::respond(QSslSocket& socket, const QString& path)
 {
     requests_[path] += 1;
     const Answer answer = answers_.value(path, Answer{404, "not here", {}, std::nullopt});
+    if (answer.isSilent)
+        return;
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n";
-    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
     for (const auto& [name, value] : answer.headers)
         response += name + ": " + value + "\r\n";
+    if (answer.fillerBytes) {
+        socket.write(response + "Connection: close\r\n\r\n");
+        sendFiller(socket, *answer.fillerBytes);
+        return;
+    }
+    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
     response += "\r\n" + answer.body.left(answer.breakAfter.value_or(answer.body.size()));
     socket.write(response);
     if (answer.breakAfter) {
@@ -83,4 +92,24 @@ void LoopbackHttpsServer::respond(QSslSocket& socket, const QString& path)
         return;
     }
     socket.disconnectFromHost();
+}
+
+// A chunk whenever the last has gone out, so that the server holds little
+// and the pace is the peer's.
+void LoopbackHttpsServer::sendFiller(QSslSocket& socket, qint64 bytes)
+{
+    static const QByteArray chunk(64 * 1024, ' ');
+    auto left = std::make_shared<qint64>(bytes);
+    const auto more = [this, &socket, left] {
+        while (*left > 0 && socket.encryptedBytesToWrite() + socket.bytesToWrite() < 4 * chunk.size()) {
+            const qint64 size = std::min<qint64>(*left, chunk.size());
+            socket.write(chunk.constData(), size);
+            *left -= size;
+            fillerBytesSent_ += size;
+        }
+        if (*left == 0 && socket.bytesToWrite() == 0 && socket.encryptedBytesToWrite() == 0)
+            socket.disconnectFromHost();
+    };
+    connect(&socket, &QSslSocket::encryptedBytesWritten, &socket, more);
+    more();
 }

@@ -61,4 +61,16 @@ TestCase {
         tryVerify(() => icon.status !== Image.Loading)
         compare(findChild(view, "updateIconFallback").visible, data.fallback)
     }
+
+    // A manifest's markup is shown as written: no image is laid out (or
+    // fetched from the host it names), no link can be followed.
+    function test_notesAreShownAsWritten() {
+        const markup = '<a href="http://127.0.0.1:9/">here</a><br>'
+            + '<img src="http://127.0.0.1:9/seen.png" width="400" height="300">'
+        const view = createView({}, [markup])
+        const note = findChild(view, "updateNote")
+        compare(note.text, markup)
+        verify(note.contentHeight < 100, "the note is " + note.contentHeight + " high")
+        compare(note.linkAt(2, 5), "")
+    }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// A dark menu of the menu bar, showing each item's shortcut.
+// A dark menu of the menu bar, showing each item's shortcut or check mark.
 Menu {
     id: menu
 
@@ -11,6 +11,7 @@ Menu {
     delegate: MenuItem {
         id: item
 
+        indicator: null
         height: item.action || item.text ? 26 : 9
         leftPadding: 12
         rightPadding: 12
@@ -25,12 +26,16 @@ Menu {
                 color: item.enabled ? AppTheme.white(0.9) : AppTheme.white(0.35)
             }
 
+            // A checkable item shows its check mark where others show their
+            // shortcut.
             Text {
+                objectName: "menuItemMark"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: item.action && item.action.shortcut ? String(item.action.shortcut) : ""
+                text: item.checkable ? (item.checked ? "\u2713" : "")
+                    : item.action && item.action.shortcut ? String(item.action.shortcut) : ""
                 font: item.font
-                color: AppTheme.white(0.45)
+                color: item.checkable ? AppTheme.white(item.enabled ? 0.9 : 0.35) : AppTheme.white(0.45)
             }
         }
 

@@ -7,8 +7,12 @@ MenuBar {
     id: bar
 
     property bool offersUpdates: false
+    // Without a feed there is nothing to check automatically.
+    property bool hasUpdateFeed: false
+    property bool checksForUpdatesAutomatically: false
 
     signal checkForUpdatesRequested()
+    signal automaticUpdateChecksChosen(bool checks)
     signal quitRequested()
     signal closeRequested()
     signal minimizeRequested()
@@ -71,15 +75,22 @@ MenuBar {
 
         // Without updates the menu starts at Quit.
         Component.onCompleted: {
-            if (!bar.offersUpdates) {
+            if (bar.offersUpdates)
+                return
+            for (let i = 0; i < 3; ++i)
                 appMenu.removeItem(appMenu.itemAt(0))
-                appMenu.removeItem(appMenu.itemAt(0))
-            }
         }
 
         Action {
             text: "Check for Updates..."
             onTriggered: bar.checkForUpdatesRequested()
+        }
+        Action {
+            text: "Check for updates automatically"
+            checkable: true
+            checked: bar.hasUpdateFeed && bar.checksForUpdatesAutomatically
+            enabled: bar.hasUpdateFeed
+            onTriggered: bar.automaticUpdateChecksChosen(checked)
         }
         MenuSeparator {}
         Action {

@@ -136,9 +136,14 @@ Rectangle {
                                 color: "white"
                             }
 
+                            // The feed's words as they are: rich text would
+                            // load images from any host the manifest names
+                            // and render its links and styles.
                             Text {
+                                objectName: "updateNote"
                                 width: parent.width - bullet.width - parent.spacing
                                 text: modelData
+                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.family: AppTheme.fontFamily
                                 font.pixelSize: 13
@@ -163,7 +168,9 @@ Rectangle {
             objectName: "updateStatus"
             visible: view.model.status.length > 0
             Layout.fillWidth: true
+            // It may carry a tool's or the network's words.
             text: view.model.status
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: AppTheme.fontFamily
             font.pixelSize: 12
