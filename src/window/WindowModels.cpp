@@ -1,5 +1,6 @@
 #include "WindowModels.h"
 
+#include "KeyHighlights.h"
 #include "OpenPopups.h"
 #include "PerformanceController.h"
 
@@ -12,6 +13,13 @@ WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& p
     keyboard_.setKeyboardMap(controller.keyboardMap());
     QObject::connect(&controller, &PerformanceController::stateChanged, &keyboard_,
                      [this] { keyboard_.setState(controller_.state()); });
+    KeyHighlights* highlights = controller.keyHighlights();
+    const auto showLights = [this, highlights] {
+        keyboard_.setLights(highlights->activeKeySet(), highlights->highlightedKeySet());
+    };
+    QObject::connect(highlights, &KeyHighlights::activeKeysChanged, &keyboard_, showLights);
+    QObject::connect(highlights, &KeyHighlights::highlightedKeysChanged, &keyboard_, showLights);
+    showLights();
 }
 
 QVariantMap WindowModels::windowProperties()

@@ -1,23 +1,28 @@
-#include "KeyboardGridModel.h"
+#include "KeyboardGridCells.h"
 #include "SystemKeyboardMap.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-QVariantMap keyAt(const KeyboardGridModel& model, int row, int index)
+using Role = KeyboardGridModel::Role;
+
+QString text(const KeyboardGridModel& model, int line, int column, Role role = KeyboardGridModel::LabelRole)
 {
-    return model.rows().at(row).toMap().value("keys").toList().at(index).toMap();
+    return gridCell(model, line, column, role).toString();
 }
 
-QStringList column(const KeyboardGridModel& model, const char* field, int index)
+// The values of one column of cells, from the number row down.
+QStringList column(const KeyboardGridModel& model, Role role, int index)
 {
     QStringList values;
-    for (const auto& row : model.rows())
-        values.append(row.toMap().value("keys").toList().at(index).toMap().value(field).toString());
+    for (int line = 0; line < model.lineCount(); ++line)
+        values.append(text(model, line, index, role));
     return values;
 }
 
@@ -25,12 +30,9 @@ TEST(KeyboardGrid, ShowsTheNumberRowFirstWithGrowingIndents)
 {
     KeyboardGridModel model;
     model.setState(ClavioState{});
-    ASSERT_EQ(model.rows().size(), 4);
-    EXPECT_EQ(column(model, "label", 0), (QStringList{"1", "Q", "A", "Y"}));
-    QList<int> indents;
-    for (const auto& row : model.rows())
-        indents.append(row.toMap().value("indent").toInt());
-    EXPECT_EQ(indents, (QList<int>{0, 24, 36, 54}));
+    ASSERT_EQ(model.lineCount(), 4);
+    EXPECT_EQ(column(model, KeyboardGridModel::LabelRole, 0), (QStringList{"1", "Q", "A", "Y"}));
+    EXPECT_EQ(column(model, KeyboardGridModel::IndentRole, 0), (QStringList{"0", "24", "36", "54"}));
 }
 
 struct LabelCase {
@@ -56,7 +58,7 @@ TEST(KeyboardGrid, NamesTheSingleNoteEvenWithChordsOn)
     KeyboardGridModel model;
     model.setState(state);
     // "a" is the first key of the home row, which plays the base C.
-    EXPECT_EQ(keyAt(model, 2, 0).value("note").toString(), QStringLiteral("C"));
+    EXPECT_EQ(text(model, 2, 0, KeyboardGridModel::NoteRole), QStringLiteral("C"));
 }
 
 TEST(KeyboardGrid, NamesNotesWithFlatsInFlatKeys)
@@ -66,7 +68,7 @@ TEST(KeyboardGrid, NamesNotesWithFlatsInFlatKeys)
     state.scaleName = "Major";
     KeyboardGridModel model;
     model.setState(state);
-    EXPECT_EQ(keyAt(model, 2, 3).value("note").toString(), QStringLiteral("Bb"));
+    EXPECT_EQ(text(model, 2, 3, KeyboardGridModel::NoteRole), QStringLiteral("Bb"));
 }
 
 TEST(KeyboardGrid, MarksOnlyTheUpperRowsAsMelodyInSplitMode)
@@ -74,10 +76,10 @@ TEST(KeyboardGrid, MarksOnlyTheUpperRowsAsMelodyInSplitMode)
     ClavioState state;
     KeyboardGridModel model;
     model.setState(state);
-    EXPECT_EQ(column(model, "isMelody", 0), (QStringList{"false", "false", "false", "false"}));
+    EXPECT_EQ(column(model, KeyboardGridModel::IsMelodyRole, 0), (QStringList{"false", "false", "false", "false"}));
     state.splitModeEnabled = true;
     model.setState(state);
-    EXPECT_EQ(column(model, "isMelody", 0), (QStringList{"true", "true", "false", "false"}));
+    EXPECT_EQ(column(model, KeyboardGridModel::IsMelodyRole, 0), (QStringList{"true", "true", "false", "false"}));
 }
 
 TEST(KeyboardGrid, FollowsTheLayout)
@@ -86,17 +88,8 @@ TEST(KeyboardGrid, FollowsTheLayout)
     state.keyboardLayout = KeyboardLayoutKind::qwerty;
     KeyboardGridModel model;
     model.setState(state);
-    EXPECT_EQ(column(model, "label", 0), (QStringList{"1", "Q", "A", "Z"}));
-    EXPECT_EQ(keyAt(model, 1, 5).value("key").toString(), QStringLiteral("y"));
-}
-
-TEST(KeyboardGrid, RebuildsOnlyWhenTheSettingsChange)
-{
-    KeyboardGridModel model;
-    QSignalSpy changes(&model, &KeyboardGridModel::rowsChanged);
-    model.setState(ClavioState{});
-    model.setState(ClavioState{});
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(column(model, KeyboardGridModel::LabelRole, 0), (QStringList{"1", "Q", "A", "Z"}));
+    EXPECT_EQ(text(model, 1, 5, KeyboardGridModel::KeyRole), QStringLiteral("y"));
 }
 
 // A keyboard map that types only on the keys a test gives it.
@@ -126,16 +119,95 @@ TEST(KeyboardGrid, LabelsKeysFromTheKeyboardMapAndTheRestFromTheLayout)
     model.setState(ClavioState{});
     model.setKeyboardMap(&map);
     // Code 12 is the Q row's first key, code 27 the number row's eleventh.
-    EXPECT_EQ(keyAt(model, 1, 0).value("label").toString(), QStringLiteral("A"));
-    EXPECT_EQ(keyAt(model, 1, 0).value("key").toString(), QStringLiteral("q"));
-    EXPECT_EQ(keyAt(model, 0, 10).value("label").toString(), QStringLiteral("\u00df"));
-    EXPECT_EQ(keyAt(model, 1, 1).value("label").toString(), QStringLiteral("W"));
+    EXPECT_EQ(text(model, 1, 0), QStringLiteral("A"));
+    EXPECT_EQ(text(model, 1, 0, KeyboardGridModel::KeyRole), QStringLiteral("q"));
+    EXPECT_EQ(text(model, 0, 10), QStringLiteral("\u00df"));
+    EXPECT_EQ(text(model, 1, 1), QStringLiteral("W"));
 
-    QSignalSpy changes(&model, &KeyboardGridModel::rowsChanged);
     map.switchTo({{12, "\u00e9"}});
-    EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(keyAt(model, 1, 0).value("label").toString(), QStringLiteral("\u00c9"));
-    EXPECT_EQ(keyAt(model, 0, 10).value("label").toString(), QStringLiteral("\u00df"));
+    EXPECT_EQ(text(model, 1, 0), QStringLiteral("\u00c9"));
+    EXPECT_EQ(text(model, 0, 10), QStringLiteral("\u00df"));
+}
+
+// What the view hears from the model: the cells that changed and nothing
+// else, never a reset that would make every cell anew.
+class KeyboardGridSignals : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        model_.setState(ClavioState{});
+        tester_ = std::make_unique<QAbstractItemModelTester>(&model_,
+                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    // The keys of the rows each dataChanged signal since the last call named.
+    QStringList changedKeys()
+    {
+        QStringList keys;
+        for (const auto& change : changes_) {
+            const auto first = change.at(0).value<QModelIndex>().row();
+            const auto last = change.at(1).value<QModelIndex>().row();
+            for (int row = first; row <= last; ++row)
+                keys.append(model_.data(model_.index(row), KeyboardGridModel::KeyRole).toString());
+        }
+        changes_.clear();
+        return keys;
+    }
+
+    KeyboardGridModel model_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+    QSignalSpy changes_{&model_, &QAbstractItemModel::dataChanged};
+    QSignalSpy resets_{&model_, &QAbstractItemModel::modelReset};
+    QSignalSpy removals_{&model_, &QAbstractItemModel::rowsRemoved};
+};
+
+TEST_F(KeyboardGridSignals, LightsSignalOnlyTheKeysTheyChange)
+{
+    model_.setLights({"a"}, {"a", "d", "g"});
+    EXPECT_EQ(changedKeys(), (QStringList{"a", "d", "g"}));
+    EXPECT_EQ(text(model_, 2, 0, KeyboardGridModel::IsPressedRole), QStringLiteral("true"));
+    EXPECT_EQ(text(model_, 2, 2, KeyboardGridModel::IsLitRole), QStringLiteral("true"));
+    EXPECT_EQ(text(model_, 2, 2, KeyboardGridModel::IsPressedRole), QStringLiteral("false"));
+
+    // A strum step lights one more key: only that one redraws.
+    model_.setLights({"a"}, {"a", "d", "g", "j"});
+    EXPECT_EQ(changedKeys(), (QStringList{"j"}));
+    model_.setLights({"a"}, {"a", "d", "g", "j"});
+    EXPECT_TRUE(changedKeys().isEmpty());
+
+    model_.setLights({}, {});
+    EXPECT_EQ(changedKeys(), (QStringList{"a", "d", "g", "j"}));
+    EXPECT_EQ(resets_.count(), 0);
+}
+
+TEST_F(KeyboardGridSignals, NewSettingsChangeTheCellsInPlaceAndKeepTheLights)
+{
+    model_.setLights({"a"}, {"a"});
+    changedKeys();
+    ClavioState state;
+    state.splitModeEnabled = true;
+    model_.setState(state);
+    // Split mode changes the zone of the two upper rows only.
+    QStringList upperRows;
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        if (model_.data(model_.index(row), KeyboardGridModel::LineRole).toInt() < 2)
+            upperRows.append(model_.data(model_.index(row), KeyboardGridModel::KeyRole).toString());
+    }
+    EXPECT_EQ(changedKeys(), upperRows);
+    EXPECT_EQ(resets_.count(), 0);
+    EXPECT_EQ(removals_.count(), 0);
+
+    state.keyboardLayout = KeyboardLayoutKind::qwerty;
+    model_.setState(state);
+    EXPECT_EQ(text(model_, 1, 5, KeyboardGridModel::KeyRole), QStringLiteral("y"));
+    EXPECT_EQ(text(model_, 2, 0, KeyboardGridModel::IsPressedRole), QStringLiteral("true"));
+    EXPECT_EQ(resets_.count(), 0);
+}
+
+TEST_F(KeyboardGridSignals, TheSameSettingsChangeNothing)
+{
+    model_.setState(ClavioState{});
+    EXPECT_TRUE(changedKeys().isEmpty());
 }
 
 } // namespace

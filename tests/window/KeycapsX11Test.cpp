@@ -1,13 +1,12 @@
 #include "AppPreferences.h"
 #include "ControllerFixture.h"
-#include "KeyboardGridModel.h"
+#include "KeyboardGridCells.h"
 #include "PresetStore.h"
 #include "backends/null/NullMidiBackend.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVariantMap>
 
 #include "x11/XcbXkb.h"
 
@@ -63,7 +62,7 @@ QString probedLabels(const KeyboardGridModel& model)
 {
     QStringList labels;
     for (const auto [row, index] : probedCells)
-        labels << model.rows().at(row).toMap().value("keys").toList().at(index).toMap().value("label").toString();
+        labels << gridCell(model, row, index, KeyboardGridModel::LabelRole).toString();
     return labels.join(' ');
 }
 
@@ -122,9 +121,8 @@ TEST_F(Keycaps, LeaveWhatEachKeyPlaysAsItWas)
     expectShown(QString::fromUtf8("A Y M Ù W É )"), QString::fromUtf8("²"));
     // The cells still name their keys as the chosen layout table does.
     EXPECT_EQ(controller().keyboardLayout(), QStringLiteral("QWERTZ"));
-    const auto qRow = model_.rows().at(1).toMap().value("keys").toList();
-    EXPECT_EQ(qRow.at(0).toMap().value("key").toString(), QStringLiteral("q"));
-    EXPECT_EQ(qRow.at(5).toMap().value("key").toString(), QStringLiteral("z"));
+    EXPECT_EQ(gridCell(model_, 1, 0, KeyboardGridModel::KeyRole).toString(), QStringLiteral("q"));
+    EXPECT_EQ(gridCell(model_, 1, 5, KeyboardGridModel::KeyRole).toString(), QStringLiteral("z"));
 }
 
 TEST_F(Keycaps, FollowASwitchBetweenTheLayoutsOfOneMap)

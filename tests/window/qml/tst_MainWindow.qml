@@ -66,8 +66,11 @@ TestCase {
         const key = find("key-s")
         mousePress(key)
         verify(fixture.controller.keyHighlights.activeKeys.length > 0)
+        // The cell shows the key held and lit.
+        verify(key.isPressed && key.isActive)
         fixture.typeEscape()
         tryVerify(() => fixture.controller.keyHighlights.activeKeys.length === 0)
+        verify(!key.isPressed && !key.isActive)
         mouseRelease(key)
         const messages = fixture.takeReceivedMidi()
         // All Notes Off on all sixteen channels.
@@ -116,7 +119,7 @@ TestCase {
         const bass = find("bassnoteControls")
         compare(find("bassOctaveMenu").enabled, data.bass)
         compare(bass.opacity, data.bass ? 1 : 0.46)
-        compare(find("keyboard").model.rows[0].keys[0].isMelody, data.split)
+        compare(find("key-1").isMelody, data.split)
     }
 
     // The default hotkey is the key left of "1", shown with what the private

@@ -1,60 +1,57 @@
 import QtQuick
 import TAVRO
 
-// The keyboard that plays, from the number row down, lit as the controller
-// says. It keeps no state: pressing a cell reports the key.
+// The keyboard that plays, from the number row down, lit as its model says.
+// It keeps no state: pressing a cell reports the key.
 Item {
     id: grid
 
-    // A KeyboardGridModel.
     required property KeyboardGridModel model
-    property list<string> activeKeys
-    property list<string> highlightedKeys
+
+    readonly property int cellWidth: 72
+    readonly property int cellHeight: 64
+    readonly property int spacing: 8
 
     signal keyDown(string key)
     signal keyUp(string key)
 
     width: 1236
-    height: rows.height + 20
+    height: Math.max(0, model.lineCount * (cellHeight + spacing) - spacing) + 20
 
-    Column {
-        id: rows
+    Repeater {
+        model: grid.model
 
-        x: 10
-        y: 10
-        spacing: 8
+        // The cell's roles, taken by their names; the cell itself is a
+        // child, since some roles share a name with its properties.
+        Item {
+            id: place
 
-        Repeater {
-            model: grid.model.rows
+            required property string key
+            required property string label
+            required property string note
+            required property bool isMelody
+            required property int line
+            required property int column
+            required property int indent
+            required property bool isLit
+            required property bool isPressed
 
-            Row {
-                // A row of the grid model: a JavaScript object of plain values.
-                required property var modelData
+            x: 10 + indent + column * (grid.cellWidth + grid.spacing)
+            y: 10 + line * (grid.cellHeight + grid.spacing)
+            width: cell.width
+            height: cell.height
 
-                spacing: 8
+            KeyCell {
+                id: cell
 
-                Item {
-                    width: modelData.indent
-                    height: 1
-                }
-
-                Repeater {
-                    model: modelData.keys
-
-                    KeyCell {
-                        // One key of the row, a JavaScript object as well.
-                        required property var modelData
-
-                        objectName: "key-" + modelData.key
-                        label: modelData.label
-                        note: modelData.note
-                        isMelody: modelData.isMelody
-                        isActive: grid.highlightedKeys.indexOf(modelData.key) >= 0
-                        isPressed: grid.activeKeys.indexOf(modelData.key) >= 0
-                        onPress: grid.keyDown(modelData.key)
-                        onRelease: grid.keyUp(modelData.key)
-                    }
-                }
+                objectName: "key-" + place.key
+                label: place.label
+                note: place.note
+                isMelody: place.isMelody
+                isActive: place.isLit
+                isPressed: place.isPressed
+                onPress: grid.keyDown(place.key)
+                onRelease: grid.keyUp(place.key)
             }
         }
     }

@@ -79,8 +79,6 @@ Item {
 
                 objectName: "keyboard"
                 model: content.keyboardModel
-                activeKeys: content.controller.keyHighlights.activeKeys
-                highlightedKeys: content.controller.keyHighlights.highlightedKeys
                 onKeyDown: (key) => content.controller.handleKeyDown(key)
                 onKeyUp: (key) => content.controller.handleKeyUp(key)
             }
