@@ -57,11 +57,12 @@ QString destinationAwayText()
     return QStringLiteral("Ausgang fehlt: Noten verloren");
 }
 
-// A server that went away, or a MIDI system that never answered, may come
-// (back) while TAVRO runs; other failures stay until the user acts.
+// A server that went away or hangs, or a MIDI system that never answered,
+// may come (back) while TAVRO runs; other failures stay until the user acts.
 bool isAway(const MidiError& error)
 {
-    return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem;
+    return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem ||
+           error.code == MidiErrorCode::serverHangs;
 }
 
 QString statusTextFor(const MidiError& error)
@@ -70,6 +71,8 @@ QString statusTextFor(const MidiError& error)
     switch (error.code) {
     case MidiErrorCode::noMidiSystem:
         return QStringLiteral("Kein MIDI System gefunden");
+    case MidiErrorCode::serverHangs:
+        return QStringLiteral("MIDI Server antwortet nicht");
     case MidiErrorCode::clientFailed:
         return QStringLiteral("MIDI Client Fehler ") + code;
     case MidiErrorCode::outputPortFailed:
@@ -219,7 +222,7 @@ void MidiOutputManager::reconnect()
     const auto error = setup();
     if (error && isAway(*error)) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(error->code == MidiErrorCode::noMidiSystem ? statusTextFor(*error) : serverLostText(),
+        setStatusText(error->code == MidiErrorCode::clientFailed ? serverLostText() : statusTextFor(*error),
                       Status::problem);
         scheduleReconnect();
         return;

@@ -2,6 +2,7 @@
 #include "ManualScheduler.h"
 #include "MidiOutputManager.h"
 #include "PrivateJackServer.h"
+#include "backends/jack/JackClientOpening.h"
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
 
@@ -26,12 +27,14 @@ NoteEvent on(int note)
 }
 
 // JACK alone, so that a machine's ALSA sequencer does not answer first.
-std::unique_ptr<MidiBackend> runningJack()
+NullMidiBackend::Found runningJack()
 {
     auto jack = std::make_unique<JackMidiBackend>();
-    if (!jack->openOnRunningServer(MidiOutputManager::names))
-        return nullptr;
-    return jack;
+    if (jack->openOnRunningServer(MidiOutputManager::names))
+        return jack;
+    if (auto hanging = JackMidiBackend::hangingServer())
+        return *hanging;
+    return nullptr;
 }
 
 } // namespace
@@ -45,6 +48,7 @@ private slots:
     void managerReconnectsWhenTheServerReturns_data();
     void managerReconnectsWhenTheServerReturns();
     void managerStartedBeforeTheServerJoinsItOnceItStarts();
+    void managerStartedWhileTheServerHangsJoinsItOnceItAnswers();
 
 private:
     void startPeer();
@@ -156,6 +160,26 @@ void JackServerLossTest::managerStartedBeforeTheServerJoinsItOnceItStarts()
     scheduler_.advanceBy(1ms);
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QVERIFY(destinationId(peer_->fullName("dest")) != 0);
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
+    expectNoteArrives("dest");
+}
+
+// A server stopped with SIGSTOP takes TAVRO's connection and never answers:
+// TAVRO goes on as without a server, says so, and joins it once it answers.
+void JackServerLossTest::managerStartedWhileTheServerHangsJoinsItOnceItAnswers()
+{
+    QVERIFY(server_->start());
+    server_->pause(true);
+    manager_ = std::make_unique<MidiOutputManager>(std::make_unique<NullMidiBackend>(&runningJack), scheduler_);
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    scheduler_.advanceBy(2s);
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+
+    server_->pause(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!JackClientOpening::isWaitingForAServer(), 10000);
+    startPeer();
+    scheduler_.advanceBy(2s);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
     expectNoteArrives("dest");
 }

@@ -1,6 +1,6 @@
 #include "JackMidiBackend.h"
 
-#include "PipeWireLatencyRequest.h"
+#include "JackClientOpening.h"
 
 #include <jack/midiport.h>
 
@@ -48,6 +48,11 @@ MidiError clientError(int code, const std::string& message)
     return {MidiErrorCode::clientFailed, code, message};
 }
 
+MidiError serverHangsError()
+{
+    return {MidiErrorCode::serverHangs, 0, "The JACK server does not answer"};
+}
+
 bool succeeded(const std::optional<MidiError>& error)
 {
     return !error;
@@ -91,12 +96,18 @@ JackMidiBackend::~JackMidiBackend()
 bool JackMidiBackend::serverAnswers()
 {
     routeJackMessagesToLog();
-    jack_status_t status{};
-    jack_client_t* const probe = jack_client_open("TAVRO", JackNoStartServer, &status);
+    jack_client_t* const probe = JackClientOpening::open("TAVRO").client;
     if (probe == nullptr)
         return false;
     jack_client_close(probe);
     return true;
+}
+
+std::optional<MidiError> JackMidiBackend::hangingServer()
+{
+    if (!JackClientOpening::isWaitingForAServer())
+        return std::nullopt;
+    return serverHangsError();
 }
 
 bool JackMidiBackend::openOnRunningServer(const MidiClientNames& names)
@@ -115,18 +126,19 @@ std::optional<MidiError> JackMidiBackend::openClient(const std::string& name)
     // Open already when openOnRunningServer came first.
     if (client_ != nullptr)
         return std::nullopt;
-    if (const auto refusal = connectToServer(name))
-        return clientError(static_cast<int>(*refusal), "No JACK server answers");
+    if (auto error = connectToServer(name))
+        return error;
     return activate();
 }
 
-std::optional<jack_status_t> JackMidiBackend::connectToServer(const std::string& name)
+std::optional<MidiError> JackMidiBackend::connectToServer(const std::string& name)
 {
-    const PipeWireLatencyRequest latency;
-    jack_status_t status{};
-    client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
+    const auto opening = JackClientOpening::open(name);
+    client_ = opening.client;
+    if (opening.serverHangs)
+        return serverHangsError();
     if (client_ == nullptr)
-        return status;
+        return clientError(static_cast<int>(opening.status), "No JACK server answers");
     return std::nullopt;
 }
 

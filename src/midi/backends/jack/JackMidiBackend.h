@@ -24,8 +24,12 @@ public:
     JackMidiBackend();
     ~JackMidiBackend() override;
 
-    // Whether a JACK server is running; never starts one.
+    // Whether a JACK server is running and answers in time; never starts
+    // one.
     static bool serverAnswers();
+    // While an open of a client waits for a server that took the
+    // connection and never answered: what to tell the user.
+    static std::optional<MidiError> hangingServer();
     // Opens and activates the client on the running server and registers
     // both ports, or returns false, with nothing open, when no server
     // answers; never starts one. Asking the server once instead of probing
@@ -62,8 +66,8 @@ private:
     static void portConnected(jack_port_id_t a, jack_port_id_t b, int connected, void* self);
     static void propertyChanged(jack_uuid_t subject, const char* key, jack_property_change_t change, void* self);
 
-    // The server's refusal, or nothing once the client is open.
-    std::optional<jack_status_t> connectToServer(const std::string& name);
+    // Why the client did not open, or nothing once it is.
+    std::optional<MidiError> connectToServer(const std::string& name);
     std::optional<MidiError> activate();
     std::optional<MidiError> registerPort(const std::string& name, std::atomic<jack_port_t*>& port,
                                           MidiErrorCode failure);
