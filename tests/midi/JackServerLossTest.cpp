@@ -1,5 +1,6 @@
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
+#include "MidiMessages.h"
 #include "MidiOutputManager.h"
 #include "PrivateJackServer.h"
 #include "backends/jack/JackClientOpening.h"
@@ -8,6 +9,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -24,6 +27,29 @@ const std::string peerName = "tavro-loss-peer";
 NoteEvent on(int note)
 {
     return {EventType::noteOn, note, 100, 1, "a"};
+}
+
+NoteEvent off(int note)
+{
+    return {EventType::noteOff, note, 0, 1, "a"};
+}
+
+// All Notes Off and All Sound Off on every channel, at one port.
+std::vector<JackTestPeer::Message> sweepAt(const std::string& port)
+{
+    std::vector<JackTestPeer::Message> messages;
+    for (auto& bytes : MidiMessages::allNotesOffSweep())
+        messages.push_back({port, std::move(bytes)});
+    return messages;
+}
+
+std::vector<JackTestPeer::Message> arrivedAt(const std::vector<JackTestPeer::Message>& messages,
+                                            const std::string& port)
+{
+    std::vector<JackTestPeer::Message> atPort;
+    std::ranges::copy_if(messages, std::back_inserter(atPort),
+                         [&](const JackTestPeer::Message& message) { return message.port == port; });
+    return atPort;
 }
 
 // JACK alone, so that a machine's ALSA sequencer does not answer first.
@@ -84,6 +110,7 @@ void JackServerLossTest::startPeer()
     peer_ = std::make_unique<JackTestPeer>(peerName);
     QVERIFY(peer_->isOpen());
     QVERIFY(peer_->addInput("dest"));
+    QVERIFY(peer_->addInput("listener"));
 }
 
 quint32 JackServerLossTest::destinationId(const std::string& name) const
@@ -98,6 +125,7 @@ quint32 JackServerLossTest::destinationId(const std::string& name) const
 void JackServerLossTest::expectNoteArrives(const std::string& port)
 {
     QVERIFY(peer_->waitForConnection(port, arrival));
+    peer_->clear();
     manager_->send({on(64)}, 0);
     QVERIFY(peer_->waitForMessages(1, arrival));
     QVERIFY(peer_->waitForQuiet(arrival));
@@ -111,16 +139,27 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns_data()
     QTest::newRow("server killed") << true;
 }
 
+// A key held when the server goes and released while it is away: its
+// note-off goes nowhere, so once TAVRO is back, the destination and the
+// listener of "TAVRO Out", which TAVRO connects again as it remembers it,
+// get the sweep.
 void JackServerLossTest::managerReconnectsWhenTheServerReturns()
 {
     QFETCH(bool, kill);
     QVERIFY(server_->start());
     startPeer();
-    manager_ = std::make_unique<MidiOutputManager>(std::make_unique<JackMidiBackend>(), scheduler_);
+    auto backend = std::make_unique<JackMidiBackend>();
+    backend->keepConnections({}, {});
+    manager_ = std::make_unique<MidiOutputManager>(std::move(backend), scheduler_);
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "listener", arrival));
+    QTRY_VERIFY_WITH_TIMEOUT(manager_->isVirtualSourceHeard(), 5000);
     const std::string dest = peer_->fullName("dest");
     const quint32 id = destinationId(dest);
     QVERIFY(id != 0);
     manager_->setSelectedDestinationID(id);
+    QVERIFY(peer_->waitForConnection("dest", arrival));
+    manager_->send({on(60)}, 0);
+    QVERIFY(peer_->waitForMessages(1, arrival));
 
     server_->stop(kill);
     QTRY_COMPARE_WITH_TIMEOUT(manager_->statusText(), QStringLiteral("MIDI Server getrennt"), 10000);
@@ -128,7 +167,7 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     peer_.reset();
     // Dropped at once: there is nothing to send it to, and the status line
     // keeps saying why.
-    manager_->send({on(61)}, 0);
+    manager_->send({off(60)}, 0);
     QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
     scheduler_.advanceBy(2s);
     QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
@@ -141,6 +180,10 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QCOMPARE(manager_->selectedDestinationID(), id);
     QCOMPARE(destinationId(dest), id);
+    QTRY_VERIFY_WITH_TIMEOUT(peer_->messages().size() >= 2 * sweepAt("dest").size(), 5000);
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(arrivedAt(peer_->messages(), "dest"), sweepAt("dest"));
+    QCOMPARE(arrivedAt(peer_->messages(), "listener"), sweepAt("listener"));
     expectNoteArrives("dest");
 }
 
