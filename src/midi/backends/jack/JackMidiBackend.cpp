@@ -30,6 +30,9 @@ static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool
 // last messages, and a server that stopped running its cycles does not hold
 // up the window.
 constexpr auto sendingPatience = 100ms;
+// How often the main thread looks whether the cycles after a change of the
+// graph have passed: about two of jackd's short periods.
+constexpr auto settlingPoll = 2ms;
 
 void logJackMessage(const char* message)
 {
@@ -86,6 +89,8 @@ QString firstAlias(const jack_port_t* port)
 JackMidiBackend::JackMidiBackend() : wakeup_([this] { handleWakeup(); })
 {
     routeJackMessagesToLog();
+    settling_.setInterval(settlingPoll);
+    QObject::connect(&settling_, &QTimer::timeout, [this] { lookAgainOnceSettled(); });
 }
 
 JackMidiBackend::~JackMidiBackend()
@@ -202,6 +207,7 @@ void JackMidiBackend::close()
     if (client_ == nullptr)
         return;
     waitUntilSent();
+    settling_.stop();
     jack_client_close(client_);
     client_ = nullptr;
     outputPort_ = nullptr;
@@ -433,7 +439,25 @@ void JackMidiBackend::handleWakeup()
     }
     if (!graphChanged_.exchange(false))
         return;
+    followGraph();
+    settledFromCycle_ = cycles_.load() + 2;
+    settlingDeadline_ = std::chrono::steady_clock::now() + sendingPatience;
+    settling_.start();
+}
+
+void JackMidiBackend::followGraph()
+{
     connectOutputPort();
     keepVirtualSourceConnections();
     notifyDestinationsChanged();
+}
+
+// A server that runs no cycles (stopped, or gone) is not waited for.
+void JackMidiBackend::lookAgainOnceSettled()
+{
+    if (cycles_.load() < settledFromCycle_ && std::chrono::steady_clock::now() < settlingDeadline_)
+        return;
+    settling_.stop();
+    if (client_ != nullptr)
+        followGraph();
 }

@@ -8,7 +8,10 @@
 #include <jack/jack.h>
 #include <jack/metadata.h>
 
+#include <QTimer>
+
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -74,6 +77,8 @@ private:
     void waitUntilSent() const;
     void graphChanged() noexcept;
     void handleWakeup();
+    void followGraph();
+    void lookAgainOnceSettled();
     void connectOutputPort();
     void keepVirtualSourceConnections();
     std::optional<std::string> portIdentity(const std::string& portName) const;
@@ -89,6 +94,12 @@ private:
     std::atomic<bool> graphChanged_{false};
     std::atomic<bool> serverLost_{false};
     WakeupPipe wakeup_;
+    // JACK tells of a new connection as it makes it, while its clients see
+    // the connection only from the next cycle on; one more look once two
+    // cycles have passed sees what the first one missed.
+    QTimer settling_;
+    std::uint64_t settledFromCycle_ = 0;
+    std::chrono::steady_clock::time_point settlingDeadline_;
     DestinationIdRegistry ids_;
     quint32 outputDestination_ = 0;
     std::string outputPortName_;
