@@ -12,14 +12,17 @@ namespace MidiBackendFactory {
 
 namespace {
 
-// What the null backend asks each time the output manager tries again.
-std::unique_ptr<MidiBackend> answeringSystem()
+// What the null backend asks each time the output manager tries again. A
+// JACK server that does not answer counts as none, and the user learns why.
+NullMidiBackend::Found answeringSystem()
 {
     auto jack = std::make_unique<JackMidiBackend>();
     if (jack->openOnRunningServer(MidiOutputManager::names))
         return jack;
     if (AlsaMidiBackend::sequencerAnswers())
         return std::make_unique<AlsaMidiBackend>();
+    if (auto hanging = JackMidiBackend::hangingServer())
+        return *hanging;
     return nullptr;
 }
 

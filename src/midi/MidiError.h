@@ -5,6 +5,8 @@
 enum class MidiErrorCode {
     // The machine offers no MIDI system that TAVRO can talk to.
     noMidiSystem,
+    // A server took the connection but never answered (stopped, wedged).
+    serverHangs,
     clientFailed,
     outputPortFailed,
     virtualSourceFailed,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,11 @@ std::array<std::uint8_t, 3> noteMessage(const NoteEvent& event)
             static_cast<std::uint8_t>(clampedInt(event.velocity, 0, 127))};
 }
 
+std::array<std::uint8_t, 3> noteOffMessage(std::uint8_t channelNibble, std::uint8_t note)
+{
+    return {static_cast<std::uint8_t>(0x80 + channelNibble), note, 0};
+}
+
 std::array<std::uint8_t, 3> controlChange(int channel, std::uint8_t controller)
 {
     return {static_cast<std::uint8_t>(0xB0 + channelNibble(channel)), controller, 0};
@@ -57,11 +63,12 @@ QString destinationAwayText()
     return QStringLiteral("Ausgang fehlt: Noten verloren");
 }
 
-// A server that went away, or a MIDI system that never answered, may come
-// (back) while TAVRO runs; other failures stay until the user acts.
+// A server that went away or hangs, or a MIDI system that never answered,
+// may come (back) while TAVRO runs; other failures stay until the user acts.
 bool isAway(const MidiError& error)
 {
-    return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem;
+    return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem ||
+           error.code == MidiErrorCode::serverHangs;
 }
 
 QString statusTextFor(const MidiError& error)
@@ -70,6 +77,8 @@ QString statusTextFor(const MidiError& error)
     switch (error.code) {
     case MidiErrorCode::noMidiSystem:
         return QStringLiteral("Kein MIDI System gefunden");
+    case MidiErrorCode::serverHangs:
+        return QStringLiteral("MIDI Server antwortet nicht");
     case MidiErrorCode::clientFailed:
         return QStringLiteral("MIDI Client Fehler ") + code;
     case MidiErrorCode::outputPortFailed:
@@ -90,6 +99,7 @@ MidiOutputManager::MidiOutputManager(std::unique_ptr<MidiBackend> backend, Sched
     const auto error = setup();
     showSetupResult(error);
     refreshDestinations();
+    followListeners();
     if (error && isAway(*error))
         scheduleReconnect();
 }
@@ -105,7 +115,9 @@ void MidiOutputManager::setSelectedDestinationID(quint32 id)
         return;
     emit destinationAboutToChange();
     cancelPendingNoteOns();
-    sweepAwaitsListener_ = false;
+    sweepOwedToListeners_ = false;
+    sweepOwedToDestination_ = false;
+    destinationIsRemembered_ = false;
     selectedDestinationID_ = id;
     selectedDestinationName_.clear();
     backend_->setOutputDestination(id);
@@ -152,21 +164,24 @@ void MidiOutputManager::refreshDestinations()
         destinations_ = std::move(found);
         emit destinationsChanged();
     }
-    // The destination of the last run is chosen again once it is there. A
-    // run that crashed played to it, not through "TAVRO Out", so the start
-    // sweep that still waits for a listener there goes to it instead.
     if (selectedDestinationID_ == 0) {
-        if (const quint32 remembered = backend_->rememberedDestination()) {
-            const bool sweepWaits = sweepAwaitsListener_;
-            setSelectedDestinationID(remembered);
-            if (sweepWaits)
-                silenceAllChannels();
-        }
+        if (const quint32 remembered = backend_->rememberedDestination())
+            chooseRememberedDestination(remembered);
     }
     const QString name = selectedDestinationName_;
     updateSelectedDestination();
     if (selectedDestinationName_ != name)
         emit selectedDestinationIDChanged();
+}
+
+// The destination of the last run is chosen again once it is there, at
+// start or later. A run that crashed played to it, not through "TAVRO Out",
+// so the start sweep goes to it instead, asked for already or later.
+void MidiOutputManager::chooseRememberedDestination(quint32 id)
+{
+    setSelectedDestinationID(id);
+    destinationIsRemembered_ = true;
+    sweepOwedToDestination_ = startSweepRequested_;
 }
 
 // A destination that went away stays chosen, under the name it had, so that
@@ -189,20 +204,28 @@ void MidiOutputManager::updateSelectedDestination()
     emit isSelectedDestinationAvailableChanged();
 }
 
-// A listener that connects is the chance for a start-up sweep still waiting.
+// A listener that connects, or a destination that appears, is the chance
+// for a sweep still owed there.
 void MidiOutputManager::handleDestinationsChanged()
 {
     refreshDestinations();
-    sendSweepIfHeard();
+    sendOwedSweeps();
+    followListeners();
 }
 
 // The selection stays as it is: the destination keeps its id when its
 // server returns, so the user's choice works again without choosing anew.
+// The note-offs of keys released meanwhile go nowhere, and a destination
+// behind the server (a hardware port) may keep those notes sounding, as may
+// the listeners of "TAVRO Out": both get the sweep once they are back.
 void MidiOutputManager::handleSystemLost()
 {
     teardown();
     setStatusText(serverLostText(), Status::problem);
+    sweepOwedToListeners_ = true;
+    sweepOwedToDestination_ = selectedDestinationID_ != 0;
     refreshDestinations();
+    followListeners();
     scheduleReconnect();
 }
 
@@ -219,13 +242,13 @@ void MidiOutputManager::reconnect()
     const auto error = setup();
     if (error && isAway(*error)) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(error->code == MidiErrorCode::noMidiSystem ? statusTextFor(*error) : serverLostText(),
+        setStatusText(error->code == MidiErrorCode::clientFailed ? serverLostText() : statusTextFor(*error),
                       Status::problem);
         scheduleReconnect();
         return;
     }
     showSetupResult(error);
-    refreshDestinations();
+    handleDestinationsChanged();
 }
 
 void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t strumMilliseconds)
@@ -249,24 +272,66 @@ void MidiOutputManager::sendAllNotesOff()
 void MidiOutputManager::silenceAllChannels()
 {
     cancelPendingNoteOns();
+    silenceAllChannelsAt(route());
+}
+
+void MidiOutputManager::silenceAllChannelsAt(Port port)
+{
     for (int channel = 1; channel <= channelCount; ++channel) {
-        sendBytes(controlChange(channel, allNotesOff));
-        sendBytes(controlChange(channel, allSoundOff));
+        sendBytesFrom(port, controlChange(channel, allNotesOff));
+        sendBytesFrom(port, controlChange(channel, allSoundOff));
     }
 }
 
 void MidiOutputManager::silenceAllChannelsOnceHeard()
 {
-    sweepAwaitsListener_ = true;
-    sendSweepIfHeard();
+    startSweepRequested_ = true;
+    if (destinationIsRemembered_)
+        sweepOwedToDestination_ = true;
+    else
+        sweepOwedToListeners_ = true;
+    sendOwedSweeps();
 }
 
-void MidiOutputManager::sendSweepIfHeard()
+// A sweep silences the notes only where it is sent; what plays at the other
+// port goes on.
+void MidiOutputManager::sendOwedSweeps()
 {
-    if (!sweepAwaitsListener_ || !virtualSourceOpen_ || !backend_->virtualSourceIsHeard())
+    if (sweepOwedToListeners_ && virtualSourceOpen_ && backend_->virtualSourceIsHeard()) {
+        sweepOwedToListeners_ = false;
+        silenceAllChannelsAt(Port::virtualSource);
+        soundingWhenListenersLeft_.clear();
+    }
+    if (sweepOwedToDestination_ && outputPortOpen_ && selectedDestinationID_ != 0 &&
+        isSelectedDestinationAvailable_) {
+        sweepOwedToDestination_ = false;
+        silenceAllChannelsAt(Port::output);
+    }
+}
+
+// A patch cable pulled from "TAVRO Out" and plugged in again while notes
+// sound: the notes released meanwhile never got their note-offs at the
+// listener, which still sounds them. They get them once anyone listens
+// again; those still held get theirs from their keys.
+void MidiOutputManager::followListeners()
+{
+    const bool heard = virtualSourceOpen_ && backend_->virtualSourceIsHeard();
+    if (heard == isVirtualSourceHeard_)
         return;
-    sweepAwaitsListener_ = false;
-    silenceAllChannels();
+    isVirtualSourceHeard_ = heard;
+    if (heard)
+        releaseNotesUnheardSinceTheListenersLeft();
+    else
+        soundingWhenListenersLeft_ = soundingAtListeners_.notes();
+    emit isVirtualSourceHeardChanged();
+}
+
+void MidiOutputManager::releaseNotesUnheardSinceTheListenersLeft()
+{
+    for (const auto& [channel, note] : std::exchange(soundingWhenListenersLeft_, {})) {
+        if (!soundingAtListeners_.notes().contains({channel, note}))
+            sendBytesFrom(Port::virtualSource, noteOffMessage(channel, note));
+    }
 }
 
 void MidiOutputManager::send(const NoteEvent& event)
@@ -279,10 +344,21 @@ void MidiOutputManager::send(const NoteEvent& event)
 
 void MidiOutputManager::sendBytes(MidiBackend::Message message)
 {
-    if (selectedDestinationID_ != 0) {
+    sendBytesFrom(route(), message);
+}
+
+MidiOutputManager::Port MidiOutputManager::route() const
+{
+    return selectedDestinationID_ != 0 ? Port::output : Port::virtualSource;
+}
+
+void MidiOutputManager::sendBytesFrom(Port port, MidiBackend::Message message)
+{
+    if (port == Port::output) {
         if (outputPortOpen_)
             countDelivery(backend_->sendFromOutputPort(message));
     } else if (virtualSourceOpen_) {
+        soundingAtListeners_.follow(message);
         countDelivery(backend_->sendFromVirtualSource(message));
     }
 }

@@ -5,6 +5,7 @@
 #include "NoteEvent.h"
 #include "PendingNoteKey.h"
 #include "Scheduler.h"
+#include "SoundingNotes.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +35,8 @@ class MidiOutputManager : public QObject {
     Q_PROPERTY(QString selectedDestinationName READ selectedDestinationName NOTIFY selectedDestinationIDChanged)
     Q_PROPERTY(bool isSelectedDestinationAvailable READ isSelectedDestinationAvailable NOTIFY
                    isSelectedDestinationAvailableChanged)
+    // Whether a message through "TAVRO Out" reaches anyone now.
+    Q_PROPERTY(bool isVirtualSourceHeard READ isVirtualSourceHeard NOTIFY isVirtualSourceHeardChanged)
 
 public:
     // What TAVRO opens on the MIDI system.
@@ -59,6 +62,7 @@ public:
     void setSelectedDestinationID(quint32 id);
     const QString& selectedDestinationName() const { return selectedDestinationName_; }
     bool isSelectedDestinationAvailable() const { return isSelectedDestinationAvailable_; }
+    bool isVirtualSourceHeard() const { return isVirtualSourceHeard_; }
     const QString& statusText() const { return statusText_; }
     bool isStatusAProblem() const { return isStatusAProblem_; }
     const PendingNoteOns& pendingNoteOns() const { return pendingNoteOns_; }
@@ -76,10 +80,12 @@ public:
     // The same sweep without a word on the status line, which keeps what
     // it tells about the MIDI system.
     void silenceAllChannels();
-    // That sweep once, as soon as "TAVRO Out" reaches anyone: at once, or
-    // when the first listener connects, as a patchbay does a moment after
-    // TAVRO's ports appear. Choosing a destination first forgoes it, so it
-    // never cuts what is played there.
+    // That sweep once for whoever may still hold notes of a run that ended
+    // without one: the destination of that run whenever it is chosen again
+    // by itself, at once or when it appears; otherwise "TAVRO Out" as soon
+    // as it reaches anyone, at once or when the first listener connects, as
+    // a patchbay does a moment after TAVRO's ports appear. Choosing a
+    // destination first forgoes it, so it never cuts what is played there.
     void silenceAllChannelsOnceHeard();
     // Closes the client once what was sent has left (as the destructor
     // does), for an exit that destroys nothing.
@@ -92,20 +98,29 @@ signals:
     void selectedDestinationIDChanged();
     void statusTextChanged();
     void isSelectedDestinationAvailableChanged();
+    void isVirtualSourceHeardChanged();
 
 private:
     std::optional<MidiError> setup();
     void showSetupResult(const std::optional<MidiError>& error);
     void refreshDestinations();
+    void chooseRememberedDestination(quint32 id);
     void handleDestinationsChanged();
-    void sendSweepIfHeard();
+    void sendOwedSweeps();
+    void followListeners();
+    void releaseNotesUnheardSinceTheListenersLeft();
     void updateSelectedDestination();
     void handleSystemLost();
     void scheduleReconnect();
     void reconnect();
 
+    enum class Port { output, virtualSource };
+    // The selected destination's, or "TAVRO Out" while none is selected.
+    Port route() const;
     void send(const NoteEvent& event);
     void sendBytes(MidiBackend::Message message);
+    void sendBytesFrom(Port port, MidiBackend::Message message);
+    void silenceAllChannelsAt(Port port);
     void countDelivery(bool taken);
     void sendNoteOff(const NoteEvent& event);
     void sendNoteOn(const NoteEvent& event, int delayMilliseconds);
@@ -125,7 +140,19 @@ private:
     bool outputPortOpen_ = false;
     bool virtualSourceOpen_ = false;
     PendingNoteOns pendingNoteOns_;
-    bool sweepAwaitsListener_ = false;
+    // The sweeps still owed to the listeners of "TAVRO Out" and to the
+    // chosen destination, sent once they can be heard there.
+    bool sweepOwedToListeners_ = false;
+    bool sweepOwedToDestination_ = false;
+    // The owner asked for the sweep that a start owes an earlier run.
+    bool startSweepRequested_ = false;
+    // The destination is the last run's, chosen again by itself.
+    bool destinationIsRemembered_ = false;
+    bool isVirtualSourceHeard_ = false;
+    // What "TAVRO Out" leaves sounding, and what it did when its last
+    // listener left: the note-offs sent since then reached no one.
+    SoundingNotes soundingAtListeners_;
+    SoundingNotes::Notes soundingWhenListenersLeft_;
     std::uint64_t droppedMessageCount_ = 0;
     bool inDropBurst_ = false;
 };

@@ -1,3 +1,4 @@
+#include "AppPreferences.h"
 #include "JackTestPeer.h"
 #include "MidiMessages.h"
 #include "PreferenceKeys.h"
@@ -21,7 +22,7 @@
 
 // TAVRO's executable as a user runs it, on the X display and playing into
 // a JACK peer, quit the three ways a user or a desktop quits it while a
-// chord still sounds.
+// chord still sounds, and killed.
 
 namespace {
 
@@ -37,7 +38,7 @@ struct QuitCase {
     std::function<void(QProcess&, TopLevelWindow&, XTestKeyboard&)> quit;
 };
 
-class QuitPath : public testing::TestWithParam<QuitCase> {
+class RunningTavro : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,7 +60,9 @@ protected:
     // A second start would hand over to a TAVRO that another test left
     // running; its own temporary folder keeps its single-instance socket
     // apart.
-    void startTavro()
+    // Listening to "TAVRO Out" from the peer's port "in", unless TAVRO plays
+    // to a destination it chooses itself.
+    void startTavro(bool listen = true)
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TMPDIR", socketFolder_.path());
@@ -69,6 +72,8 @@ protected:
         tavro_.start(TAVRO_EXECUTABLE, QStringList());
         ASSERT_TRUE(tavro_.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([this] { return window_.find("TAVRO"); }, patienceMilliseconds));
+        if (!listen)
+            return;
         ASSERT_TRUE(peer_.connectFrom("TAVRO:TAVRO Out", "in", std::chrono::milliseconds(patienceMilliseconds)));
         ASSERT_TRUE(peer_.waitForConnection("in", 2s));
     }
@@ -103,6 +108,8 @@ protected:
     TopLevelWindow window_;
     QProcess tavro_;
 };
+
+class QuitPath : public RunningTavro, public testing::WithParamInterface<QuitCase> {};
 
 // TAVRO's client closes a few dozen milliseconds after the quit began; what
 // it sent last must have reached the synth by then, even when the graph
@@ -140,5 +147,35 @@ INSTANTIATE_TEST_SUITE_P(
                              [](QProcess&, TopLevelWindow& window, XTestKeyboard&) { window.pressCloseButton(); }},
                     QuitCase{"sigterm", [](QProcess& tavro, TopLevelWindow&, XTestKeyboard&) { tavro.terminate(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Killed while a chord sounds at the synth it played to: nobody sent the
+// chord's note-offs. The next start, which chooses that synth again while it
+// starts, silences it there first. A jackd clears a killed client away for a
+// few seconds before it answers the next one.
+TEST_F(RunningTavro, KilledWhilePlayingToASynthIsSilencedThereByTheNextStart)
+{
+    ASSERT_TRUE(peer_.addInput("synth"));
+    PreferenceStore preferences;
+    AppPreferences::saveMidiConnections(preferences, {{"TAVRO MIDI Out", {peer_.fullName("synth")}}});
+    startTavro(false);
+    ASSERT_FALSE(holdChord().empty());
+    tavro_.kill();
+    ASSERT_TRUE(tavro_.waitForFinished(patienceMilliseconds));
+    keyboard_.release(XTestKeyboard::a);
+
+    startTavro(false);
+    const std::vector<Bytes> sweep = MidiMessages::allNotesOffSweep();
+    ASSERT_TRUE(peer_.waitForMessages(sweep.size(), std::chrono::milliseconds(patienceMilliseconds)));
+    ASSERT_TRUE(peer_.waitForQuiet(2s));
+    std::vector<Bytes> atSynth;
+    for (const auto& message : peer_.messages()) {
+        EXPECT_EQ(message.port, "synth");
+        atSynth.push_back(message.bytes);
+    }
+    EXPECT_EQ(atSynth, sweep);
+    // Quit, so that the server has no killed client to clear away again.
+    tavro_.terminate();
+    EXPECT_TRUE(tavro_.waitForFinished(patienceMilliseconds));
+}
 
 } // namespace

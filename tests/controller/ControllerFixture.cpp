@@ -7,6 +7,11 @@ void ControllerFixture::startController(std::unique_ptr<MidiBackend> backend)
     controller_ = makeController(std::move(backend), clock_, *preferences_);
 }
 
+void ControllerFixture::killController()
+{
+    controller_.reset();
+}
+
 std::unique_ptr<PerformanceController> ControllerFixture::makeController(std::unique_ptr<MidiBackend> backend,
                                                                          Scheduler& scheduler,
                                                                          PreferenceStore& preferences)

@@ -15,6 +15,9 @@
 class ControllerFixture : public testing::Test {
 protected:
     void startController(std::unique_ptr<MidiBackend> backend);
+    // Ends the controller without its shutdown panic, as a run that is
+    // killed ends: what sounds stays sounding.
+    void killController();
     // A further controller over other preferences, with the system's
     // keyboard readers as well.
     static std::unique_ptr<PerformanceController> makeController(std::unique_ptr<MidiBackend> backend,

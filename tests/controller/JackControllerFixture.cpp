@@ -45,6 +45,14 @@ void JackControllerFixture::listenToVirtualSource(const std::string& port)
     ASSERT_TRUE(peer_->waitForConnection(port, 2s));
 }
 
+void JackControllerFixture::stopListeningToVirtualSource(const std::string& port)
+{
+    ASSERT_TRUE(peer_->disconnectFrom("TAVRO:TAVRO Out", port));
+    for (const QDeadlineTimer deadline(5s); !deadline.hasExpired() && controller().midi()->isVirtualSourceHeard();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(controller().midi()->isVirtualSourceHeard());
+}
+
 std::vector<JackControllerFixture::Bytes> JackControllerFixture::received()
 {
     std::vector<Bytes> bytes;
@@ -83,6 +91,11 @@ quint32 JackControllerFixture::addDestination(const std::string& port)
     }
     ADD_FAILURE() << "TAVRO never listed " << name.toStdString();
     return 0;
+}
+
+void JackControllerFixture::removeDestination(const std::string& port)
+{
+    peer_->removeInput(port);
 }
 
 void JackControllerFixture::selectDestination(quint32 id, const std::string& port)

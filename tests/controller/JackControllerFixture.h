@@ -25,6 +25,9 @@ protected:
     // Connects a port of the peer to "TAVRO Out" and waits until the
     // connection carries messages.
     void listenToVirtualSource(const std::string& port = "in");
+    // Ends that connection and waits until the controller's output knows
+    // that nobody listens to "TAVRO Out" any more.
+    void stopListeningToVirtualSource(const std::string& port = "in");
 
     // Everything the peer received since the last call, oldest first.
     std::vector<Bytes> received();
@@ -38,6 +41,7 @@ protected:
     // A further input port of the peer, as a destination the controller
     // lists; waits until it is listed.
     quint32 addDestination(const std::string& port);
+    void removeDestination(const std::string& port);
     // Chooses the peer's port as the MIDI Output, or "TAVRO Out" for 0, and
     // waits until the choice carries messages.
     void selectDestination(quint32 id, const std::string& port);

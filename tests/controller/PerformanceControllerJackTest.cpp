@@ -1,5 +1,6 @@
 #include "JackControllerFixture.h"
 #include "MidiBackendFactory.h"
+#include "backends/jack/JackMidiBackend.h"
 
 #include <map>
 #include <ostream>
@@ -116,6 +117,22 @@ TEST_F(ControllerOverJack, ShutdownPanicIsSentOnce)
     EXPECT_EQ(received(), expected);
 }
 
+// A patch cable pulled from "TAVRO Out" while two chords sound and plugged
+// in again: the chord released meanwhile gets its note-offs once the synth
+// listens again; the one still held sounds on until its key is released.
+TEST_F(ControllerOverJack, ChordReleasedWhileNobodyListensIsReleasedWhenTheListenerReturns)
+{
+    controller().handleKeyDown("a");
+    controller().handleKeyDown("s");
+    received();
+    stopListeningToVirtualSource();
+    controller().handleKeyUp("a");
+    listenToVirtualSource();
+    EXPECT_EQ(receivedWhileRunning(3, 2s), (Stream{off(60), off(64), off(67)}));
+    controller().handleKeyUp("s");
+    EXPECT_EQ(received(), (Stream{off(62), off(65), off(69)}));
+}
+
 // A switch of the MIDI Output while a chord sounds: the chord is released
 // where it sounds, its strummed notes still waiting never start anywhere,
 // and the next chord plays at the new output. "in" listens to "TAVRO Out".
@@ -213,21 +230,41 @@ TEST_P(FirstListener, HearsEveryChannelSilencedOnce)
     EXPECT_EQ(receivedWhileRunning(1, 300ms), Stream{});
 }
 
-// A synth that the last run played to directly is chosen again once it is
-// there. Had that run crashed, the synth would still hold its notes, and
-// nobody listens to "TAVRO Out" to take the sweep instead.
-TEST_F(ControllerStartOverJack, TheDestinationOfTheLastRunHearsTheSweep)
+// A synth that the last run played to directly is chosen again, whether it
+// is there at the start or comes a moment later. That run was killed and left
+// its chord sounding there, and nobody listens to "TAVRO Out" to take the
+// sweep instead.
+class LastRunsDestination : public ControllerStartOverJack, public testing::WithParamInterface<bool> {};
+
+TEST_P(LastRunsDestination, HearsTheSweepWhenChosenAgain)
 {
+    const bool presentAtStart = GetParam();
+    ConnectionMemory::Connections remembered;
+    auto lastRun = std::make_unique<JackMidiBackend>();
+    lastRun->keepConnections({}, [&](const auto& connections) { remembered = connections; });
+    startController(std::move(lastRun));
+    selectDestination(addDestination("synth"), "synth");
+    controller().handleKeyDown("a");
+    EXPECT_FALSE(received().empty());
+    killController();
+    if (!presentAtStart)
+        removeDestination("synth");
+
     MidiBackendFactory::Opening opening;
     auto backend = opening.take();
-    backend->keepConnections({{"TAVRO MIDI Out", {peerPortName("synth")}}}, [](const auto&) {});
+    backend->keepConnections(remembered, [](const auto&) {});
     startController(std::move(backend));
-    EXPECT_EQ(received(), Stream{});
-
-    addDestination("synth");
+    if (!presentAtStart) {
+        EXPECT_EQ(received(), Stream{});
+        addDestination("synth");
+    }
     EXPECT_EQ(receivedWhileRunning(sweep().size(), 2s), sweep());
     EXPECT_EQ(controller().midi()->selectedDestinationName(), QString::fromStdString(peerPortName("synth")));
 }
+
+INSTANTIATE_TEST_SUITE_P(ControllerStart, LastRunsDestination, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "PresentAtStart" : "AppearingAfterTheStart");
+});
 
 INSTANTIATE_TEST_SUITE_P(ControllerStart, FirstListener, testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "ConnectedBeforeTheStart" : "ConnectedAfterTheStart");

@@ -39,6 +39,7 @@ private slots:
     void factoryChoosesTheBackend_data();
     void factoryChoosesTheBackend();
     void backendOpenedOnItsOwnThreadServesTheManager();
+    void aListenerConnectedDuringAHeldUpCycleIsHeard();
 
 private:
     JackTestPeer& jackPeer() const { return static_cast<JackTestPeer&>(*peer_); }
@@ -187,6 +188,19 @@ void JackMidiOutputTest::backendOpenedOnItsOwnThreadServesTheManager()
 
     QVERIFY(peer_->addInput("synth"));
     QTRY_VERIFY_WITH_TIMEOUT(destinationId(peer_->fullName("synth")) != 0, 5000);
+}
+
+// JACK tells of the connection at once, but the cycles see it only from the
+// next one on, which a slow client can hold up: the manager still learns
+// that somebody listens again.
+void JackMidiOutputTest::aListenerConnectedDuringAHeldUpCycleIsHeard()
+{
+    QVERIFY(jackPeer().disconnectFrom("TAVRO:TAVRO Out", "virtual"));
+    QTRY_VERIFY_WITH_TIMEOUT(!manager_->isVirtualSourceHeard(), 5000);
+    jackPeer().holdNextCycle(50ms);
+    QVERIFY(jackPeer().waitUntilHolding(arrival));
+    QVERIFY(jackPeer().connectFrom("TAVRO:TAVRO Out", "virtual"));
+    QTRY_VERIFY_WITH_TIMEOUT(manager_->isVirtualSourceHeard(), 2000);
 }
 
 QTEST_GUILESS_MAIN(JackMidiOutputTest)

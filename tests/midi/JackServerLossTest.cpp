@@ -1,12 +1,16 @@
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
+#include "MidiMessages.h"
 #include "MidiOutputManager.h"
 #include "PrivateJackServer.h"
+#include "backends/jack/JackClientOpening.h"
 #include "backends/jack/JackMidiBackend.h"
 #include "backends/null/NullMidiBackend.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -25,13 +29,38 @@ NoteEvent on(int note)
     return {EventType::noteOn, note, 100, 1, "a"};
 }
 
+NoteEvent off(int note)
+{
+    return {EventType::noteOff, note, 0, 1, "a"};
+}
+
+// All Notes Off and All Sound Off on every channel, at one port.
+std::vector<JackTestPeer::Message> sweepAt(const std::string& port)
+{
+    std::vector<JackTestPeer::Message> messages;
+    for (auto& bytes : MidiMessages::allNotesOffSweep())
+        messages.push_back({port, std::move(bytes)});
+    return messages;
+}
+
+std::vector<JackTestPeer::Message> arrivedAt(const std::vector<JackTestPeer::Message>& messages,
+                                            const std::string& port)
+{
+    std::vector<JackTestPeer::Message> atPort;
+    std::ranges::copy_if(messages, std::back_inserter(atPort),
+                         [&](const JackTestPeer::Message& message) { return message.port == port; });
+    return atPort;
+}
+
 // JACK alone, so that a machine's ALSA sequencer does not answer first.
-std::unique_ptr<MidiBackend> runningJack()
+NullMidiBackend::Found runningJack()
 {
     auto jack = std::make_unique<JackMidiBackend>();
-    if (!jack->openOnRunningServer(MidiOutputManager::names))
-        return nullptr;
-    return jack;
+    if (jack->openOnRunningServer(MidiOutputManager::names))
+        return jack;
+    if (auto hanging = JackMidiBackend::hangingServer())
+        return *hanging;
+    return nullptr;
 }
 
 } // namespace
@@ -45,6 +74,7 @@ private slots:
     void managerReconnectsWhenTheServerReturns_data();
     void managerReconnectsWhenTheServerReturns();
     void managerStartedBeforeTheServerJoinsItOnceItStarts();
+    void managerStartedWhileTheServerHangsJoinsItOnceItAnswers();
 
 private:
     void startPeer();
@@ -80,6 +110,7 @@ void JackServerLossTest::startPeer()
     peer_ = std::make_unique<JackTestPeer>(peerName);
     QVERIFY(peer_->isOpen());
     QVERIFY(peer_->addInput("dest"));
+    QVERIFY(peer_->addInput("listener"));
 }
 
 quint32 JackServerLossTest::destinationId(const std::string& name) const
@@ -94,6 +125,7 @@ quint32 JackServerLossTest::destinationId(const std::string& name) const
 void JackServerLossTest::expectNoteArrives(const std::string& port)
 {
     QVERIFY(peer_->waitForConnection(port, arrival));
+    peer_->clear();
     manager_->send({on(64)}, 0);
     QVERIFY(peer_->waitForMessages(1, arrival));
     QVERIFY(peer_->waitForQuiet(arrival));
@@ -107,16 +139,27 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns_data()
     QTest::newRow("server killed") << true;
 }
 
+// A key held when the server goes and released while it is away: its
+// note-off goes nowhere, so once TAVRO is back, the destination and the
+// listener of "TAVRO Out", which TAVRO connects again as it remembers it,
+// get the sweep.
 void JackServerLossTest::managerReconnectsWhenTheServerReturns()
 {
     QFETCH(bool, kill);
     QVERIFY(server_->start());
     startPeer();
-    manager_ = std::make_unique<MidiOutputManager>(std::make_unique<JackMidiBackend>(), scheduler_);
+    auto backend = std::make_unique<JackMidiBackend>();
+    backend->keepConnections({}, {});
+    manager_ = std::make_unique<MidiOutputManager>(std::move(backend), scheduler_);
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "listener", arrival));
+    QTRY_VERIFY_WITH_TIMEOUT(manager_->isVirtualSourceHeard(), 5000);
     const std::string dest = peer_->fullName("dest");
     const quint32 id = destinationId(dest);
     QVERIFY(id != 0);
     manager_->setSelectedDestinationID(id);
+    QVERIFY(peer_->waitForConnection("dest", arrival));
+    manager_->send({on(60)}, 0);
+    QVERIFY(peer_->waitForMessages(1, arrival));
 
     server_->stop(kill);
     QTRY_COMPARE_WITH_TIMEOUT(manager_->statusText(), QStringLiteral("MIDI Server getrennt"), 10000);
@@ -124,7 +167,7 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     peer_.reset();
     // Dropped at once: there is nothing to send it to, and the status line
     // keeps saying why.
-    manager_->send({on(61)}, 0);
+    manager_->send({off(60)}, 0);
     QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
     scheduler_.advanceBy(2s);
     QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
@@ -137,6 +180,10 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QCOMPARE(manager_->selectedDestinationID(), id);
     QCOMPARE(destinationId(dest), id);
+    QTRY_VERIFY_WITH_TIMEOUT(peer_->messages().size() >= 2 * sweepAt("dest").size(), 5000);
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(arrivedAt(peer_->messages(), "dest"), sweepAt("dest"));
+    QCOMPARE(arrivedAt(peer_->messages(), "listener"), sweepAt("listener"));
     expectNoteArrives("dest");
 }
 
@@ -156,6 +203,26 @@ void JackServerLossTest::managerStartedBeforeTheServerJoinsItOnceItStarts()
     scheduler_.advanceBy(1ms);
     QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QVERIFY(destinationId(peer_->fullName("dest")) != 0);
+    QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
+    expectNoteArrives("dest");
+}
+
+// A server stopped with SIGSTOP takes TAVRO's connection and never answers:
+// TAVRO goes on as without a server, says so, and joins it once it answers.
+void JackServerLossTest::managerStartedWhileTheServerHangsJoinsItOnceItAnswers()
+{
+    QVERIFY(server_->start());
+    server_->pause(true);
+    manager_ = std::make_unique<MidiOutputManager>(std::make_unique<NullMidiBackend>(&runningJack), scheduler_);
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    scheduler_.advanceBy(2s);
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+
+    server_->pause(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!JackClientOpening::isWaitingForAServer(), 10000);
+    startPeer();
+    scheduler_.advanceBy(2s);
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
     QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
     expectNoteArrives("dest");
 }

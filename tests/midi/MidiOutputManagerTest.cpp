@@ -51,6 +51,7 @@ protected:
         if (failure) {
             switch (failure->code) {
             case MidiErrorCode::noMidiSystem:
+            case MidiErrorCode::serverHangs:
             case MidiErrorCode::clientFailed:
                 script.clientError = failure;
                 break;
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SetupCase{"VirtualSourceFails",
                               failure(MidiErrorCode::virtualSourceFailed, -10),
                               "Virtueller Ausgang Fehler -10"},
-                    SetupCase{"NoMidiSystem", failure(MidiErrorCode::noMidiSystem, 0), "Kein MIDI System gefunden"}),
+                    SetupCase{"NoMidiSystem", failure(MidiErrorCode::noMidiSystem, 0), "Kein MIDI System gefunden"},
+                    SetupCase{"ServerHangs", failure(MidiErrorCode::serverHangs, 0), "MIDI Server antwortet nicht"}),
     [](const testing::TestParamInfo<SetupCase>& info) { return info.param.name; });
 
 struct RouteCase {

@@ -121,6 +121,11 @@ bool JackTestPeer::connectFrom(const std::string& sourcePort, const std::string&
     return waitUntil([&] { return connectFrom(sourcePort, port); }, timeout);
 }
 
+bool JackTestPeer::disconnectFrom(const std::string& sourcePort, const std::string& port)
+{
+    return jack_disconnect(client_, sourcePort.c_str(), fullName(port).c_str()) == 0;
+}
+
 bool JackTestPeer::waitForConnection(const std::string& port, std::chrono::milliseconds timeout)
 {
     jack_port_t* const found = portNamed(port);

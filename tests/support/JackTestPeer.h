@@ -40,6 +40,9 @@ public:
     // after that client has it.
     bool connectFrom(const std::string& sourcePort, const std::string& port,
                      std::chrono::milliseconds timeout) override;
+    // Pulls the cable: ends the connection from another client's output
+    // port to one of ours.
+    bool disconnectFrom(const std::string& sourcePort, const std::string& port);
     // Until a port of ours has a connection that the process cycles already
     // use: JACK makes a new connection audible a few cycles after it is made.
     bool waitForConnection(const std::string& port, std::chrono::milliseconds timeout) override;

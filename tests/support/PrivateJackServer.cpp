@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <signal.h>
+
 namespace {
 
 constexpr int patienceMilliseconds = 10000;
@@ -94,4 +96,10 @@ void PrivateJackServer::stop(bool kill)
 {
     end(server_, kill);
     end(sessionManager_, kill);
+}
+
+void PrivateJackServer::pause(bool paused)
+{
+    if (server_.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(server_.processId()), paused ? SIGSTOP : SIGCONT);
 }

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] bool start();
     // An orderly stop, or a kill as in a crash.
     void stop(bool kill = false);
+    // Stops the server's process (SIGSTOP), as a debugger or a wedged
+    // server does: it takes connections and answers none; or lets it go on.
+    void pause(bool paused);
 
 private:
     bool pipeWire_;

@@ -1,6 +1,6 @@
 #include "JackMidiBackend.h"
 
-#include "PipeWireLatencyRequest.h"
+#include "JackClientOpening.h"
 
 #include <jack/midiport.h>
 
@@ -30,6 +30,9 @@ static_assert(std::atomic<jack_port_t*>::is_always_lock_free && std::atomic<bool
 // last messages, and a server that stopped running its cycles does not hold
 // up the window.
 constexpr auto sendingPatience = 100ms;
+// How often the main thread looks whether the cycles after a change of the
+// graph have passed: about two of jackd's short periods.
+constexpr auto settlingPoll = 2ms;
 
 void logJackMessage(const char* message)
 {
@@ -46,6 +49,11 @@ void routeJackMessagesToLog()
 MidiError clientError(int code, const std::string& message)
 {
     return {MidiErrorCode::clientFailed, code, message};
+}
+
+MidiError serverHangsError()
+{
+    return {MidiErrorCode::serverHangs, 0, "The JACK server does not answer"};
 }
 
 bool succeeded(const std::optional<MidiError>& error)
@@ -81,6 +89,8 @@ QString firstAlias(const jack_port_t* port)
 JackMidiBackend::JackMidiBackend() : wakeup_([this] { handleWakeup(); })
 {
     routeJackMessagesToLog();
+    settling_.setInterval(settlingPoll);
+    QObject::connect(&settling_, &QTimer::timeout, [this] { lookAgainOnceSettled(); });
 }
 
 JackMidiBackend::~JackMidiBackend()
@@ -91,12 +101,18 @@ JackMidiBackend::~JackMidiBackend()
 bool JackMidiBackend::serverAnswers()
 {
     routeJackMessagesToLog();
-    jack_status_t status{};
-    jack_client_t* const probe = jack_client_open("TAVRO", JackNoStartServer, &status);
+    jack_client_t* const probe = JackClientOpening::open("TAVRO").client;
     if (probe == nullptr)
         return false;
     jack_client_close(probe);
     return true;
+}
+
+std::optional<MidiError> JackMidiBackend::hangingServer()
+{
+    if (!JackClientOpening::isWaitingForAServer())
+        return std::nullopt;
+    return serverHangsError();
 }
 
 bool JackMidiBackend::openOnRunningServer(const MidiClientNames& names)
@@ -115,18 +131,19 @@ std::optional<MidiError> JackMidiBackend::openClient(const std::string& name)
     // Open already when openOnRunningServer came first.
     if (client_ != nullptr)
         return std::nullopt;
-    if (const auto refusal = connectToServer(name))
-        return clientError(static_cast<int>(*refusal), "No JACK server answers");
+    if (auto error = connectToServer(name))
+        return error;
     return activate();
 }
 
-std::optional<jack_status_t> JackMidiBackend::connectToServer(const std::string& name)
+std::optional<MidiError> JackMidiBackend::connectToServer(const std::string& name)
 {
-    const PipeWireLatencyRequest latency;
-    jack_status_t status{};
-    client_ = jack_client_open(name.c_str(), JackNoStartServer, &status);
+    const auto opening = JackClientOpening::open(name);
+    client_ = opening.client;
+    if (opening.serverHangs)
+        return serverHangsError();
     if (client_ == nullptr)
-        return status;
+        return clientError(static_cast<int>(opening.status), "No JACK server answers");
     return std::nullopt;
 }
 
@@ -190,6 +207,7 @@ void JackMidiBackend::close()
     if (client_ == nullptr)
         return;
     waitUntilSent();
+    settling_.stop();
     jack_client_close(client_);
     client_ = nullptr;
     outputPort_ = nullptr;
@@ -421,7 +439,25 @@ void JackMidiBackend::handleWakeup()
     }
     if (!graphChanged_.exchange(false))
         return;
+    followGraph();
+    settledFromCycle_ = cycles_.load() + 2;
+    settlingDeadline_ = std::chrono::steady_clock::now() + sendingPatience;
+    settling_.start();
+}
+
+void JackMidiBackend::followGraph()
+{
     connectOutputPort();
     keepVirtualSourceConnections();
     notifyDestinationsChanged();
+}
+
+// A server that runs no cycles (stopped, or gone) is not waited for.
+void JackMidiBackend::lookAgainOnceSettled()
+{
+    if (cycles_.load() < settledFromCycle_ && std::chrono::steady_clock::now() < settlingDeadline_)
+        return;
+    settling_.stop();
+    if (client_ != nullptr)
+        followGraph();
 }

@@ -8,7 +8,10 @@
 #include <jack/jack.h>
 #include <jack/metadata.h>
 
+#include <QTimer>
+
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -24,8 +27,12 @@ public:
     JackMidiBackend();
     ~JackMidiBackend() override;
 
-    // Whether a JACK server is running; never starts one.
+    // Whether a JACK server is running and answers in time; never starts
+    // one.
     static bool serverAnswers();
+    // While an open of a client waits for a server that took the
+    // connection and never answered: what to tell the user.
+    static std::optional<MidiError> hangingServer();
     // Opens and activates the client on the running server and registers
     // both ports, or returns false, with nothing open, when no server
     // answers; never starts one. Asking the server once instead of probing
@@ -62,14 +69,16 @@ private:
     static void portConnected(jack_port_id_t a, jack_port_id_t b, int connected, void* self);
     static void propertyChanged(jack_uuid_t subject, const char* key, jack_property_change_t change, void* self);
 
-    // The server's refusal, or nothing once the client is open.
-    std::optional<jack_status_t> connectToServer(const std::string& name);
+    // Why the client did not open, or nothing once it is.
+    std::optional<MidiError> connectToServer(const std::string& name);
     std::optional<MidiError> activate();
     std::optional<MidiError> registerPort(const std::string& name, std::atomic<jack_port_t*>& port,
                                           MidiErrorCode failure);
     void waitUntilSent() const;
     void graphChanged() noexcept;
     void handleWakeup();
+    void followGraph();
+    void lookAgainOnceSettled();
     void connectOutputPort();
     void keepVirtualSourceConnections();
     std::optional<std::string> portIdentity(const std::string& portName) const;
@@ -85,6 +94,12 @@ private:
     std::atomic<bool> graphChanged_{false};
     std::atomic<bool> serverLost_{false};
     WakeupPipe wakeup_;
+    // JACK tells of a new connection as it makes it, while its clients see
+    // the connection only from the next cycle on; one more look once two
+    // cycles have passed sees what the first one missed.
+    QTimer settling_;
+    std::uint64_t settledFromCycle_ = 0;
+    std::chrono::steady_clock::time_point settlingDeadline_;
     DestinationIdRegistry ids_;
     quint32 outputDestination_ = 0;
     std::string outputPortName_;

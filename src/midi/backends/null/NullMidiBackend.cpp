@@ -15,11 +15,24 @@ NullMidiBackend::~NullMidiBackend() = default;
 
 std::optional<MidiError> NullMidiBackend::openClient(const std::string& name)
 {
-    if (!found_ && search_)
-        adopt(search_());
+    if (!found_) {
+        if (auto absence = search())
+            return absence;
+    }
+    return found_->openClient(name);
+}
+
+std::optional<MidiError> NullMidiBackend::search()
+{
+    if (!search_)
+        return noMidiSystem();
+    auto found = search_();
+    if (auto* reason = std::get_if<MidiError>(&found))
+        return std::move(*reason);
+    adopt(std::move(std::get<std::unique_ptr<MidiBackend>>(found)));
     if (!found_)
         return noMidiSystem();
-    return found_->openClient(name);
+    return std::nullopt;
 }
 
 // The found system's notices are this backend's own, and the destination

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 
 // Stands in where no MIDI system answers: nothing opens, nothing is listed,
 // and the status line tells the user why no sound arrives anywhere. A JACK
@@ -15,8 +16,10 @@
 // system's backend from then on.
 class NullMidiBackend final : public MidiBackend {
 public:
-    // A backend of a MIDI system that answers now, or none.
-    using Search = std::function<std::unique_ptr<MidiBackend>()>;
+    // A backend of a MIDI system that answers now, or what keeps one from
+    // answering; a null pointer when simply none is there.
+    using Found = std::variant<std::unique_ptr<MidiBackend>, MidiError>;
+    using Search = std::function<Found()>;
 
     explicit NullMidiBackend(Search search = {});
     ~NullMidiBackend() override;
@@ -36,6 +39,8 @@ public:
     bool sendFromVirtualSource(Message message) override;
 
 private:
+    // Why nothing answers, when nothing does.
+    std::optional<MidiError> search();
     void adopt(std::unique_ptr<MidiBackend> found);
 
     Search search_;
