@@ -2,11 +2,11 @@
 // into the MIDI backend's queue, key lights and chord name. Run beside a
 // JACK server (scripts/bench starts one) so the messages take the real path;
 // without one the backend that reports no MIDI system stands in.
-#include "MidiBackendFactory.h"
-#include "PerformanceController.h"
-#include "PreferenceStore.h"
-#include "QtScheduler.h"
-#include "SystemKeyboardHook.h"
+#include "controller/PerformanceController.h"
+#include "input/SystemKeyboardHook.h"
+#include "midi/MidiBackendFactory.h"
+#include "midi/QtScheduler.h"
+#include "storage/PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

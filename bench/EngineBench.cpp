@@ -1,8 +1,8 @@
 // Figures for the key-press path of the engine: one chord key through the
 // note engine, the chord name, and the key-to-note mapping of a whole layout.
-#include "ChordDetector.h"
-#include "MidiNoteEngine.h"
-#include "ScaleEngine.h"
+#include "engine/ChordDetector.h"
+#include "engine/MidiNoteEngine.h"
+#include "engine/ScaleEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // percentile.
 #include "JackTestPeer.h"
 #include "LatencyFigures.h"
-#include "MidiOutputManager.h"
-#include "QtScheduler.h"
-#include "backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/MidiOutputManager.h"
+#include "midi/QtScheduler.h"
 
 #include <QCoreApplication>
 

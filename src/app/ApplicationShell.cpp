@@ -1,15 +1,15 @@
-#include "ApplicationShell.h"
+#include "app/ApplicationShell.h"
 
-#include "AppPreferences.h"
-#include "PerformanceController.h"
-#include "PresetFileDialogs.h"
-#include "SystemKeyboardHook.h"
-#include "UpdateCoordinator.h"
-#include "WindowModels.h"
-#include "WindowResources.h"
-#include "WindowSizing.h"
-#include "x11/X11Desktop.h"
-#include "x11/X11StartupId.h"
+#include "app/UpdateCoordinator.h"
+#include "controller/PerformanceController.h"
+#include "input/SystemKeyboardHook.h"
+#include "input/x11/X11Desktop.h"
+#include "input/x11/X11StartupId.h"
+#include "storage/AppPreferences.h"
+#include "window/PresetFileDialogs.h"
+#include "window/WindowModels.h"
+#include "window/WindowResources.h"
+#include "window/WindowSizing.h"
 
 #include <QDebug>
 #include <QDir>

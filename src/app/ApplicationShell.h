@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "ExitPanic.h"
-#include "MidiBackendFactory.h"
-#include "PreferenceStore.h"
-#include "QtScheduler.h"
-#include "UpdateServiceSettings.h"
+#include "app/CommandLine.h"
+#include "app/ExitPanic.h"
+#include "midi/MidiBackendFactory.h"
+#include "midi/QtScheduler.h"
+#include "storage/PreferenceStore.h"
+#include "update/UpdateServiceSettings.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "MidiBackendFactory.h"
+#include "midi/MidiBackendFactory.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "ExitPanic.h"
+#include "app/ExitPanic.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "ApplicationId.h"
+#include "storage/ApplicationId.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "UpdateCoordinator.h"
+#include "app/UpdateCoordinator.h"
 
-#include "AppPreferences.h"
+#include "storage/AppPreferences.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PreferenceStore.h"
-#include "UpdateService.h"
-#include "UpdateViewModel.h"
+#include "storage/PreferenceStore.h"
+#include "update/UpdateService.h"
+#include "update/UpdateViewModel.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "ApplicationId.h"
-#include "ApplicationShell.h"
-#include "CommandLine.h"
-#include "MidiBackendFactory.h"
-#include "PresetStore.h"
-#include "SingleInstance.h"
-#include "TerminationSignals.h"
+#include "app/ApplicationShell.h"
+#include "app/CommandLine.h"
+#include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
+#include "midi/MidiBackendFactory.h"
+#include "storage/ApplicationId.h"
+#include "storage/PresetStore.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "GlobalPlayHotkey.h"
+#include "controller/GlobalPlayHotkey.h"
 
-#include "AppPreferences.h"
-#include "HotkeyText.h"
-#include "SystemKeyboardMap.h"
-#include "ToggleHotkey.h"
+#include "input/HotkeyText.h"
+#include "input/SystemKeyboardMap.h"
+#include "input/ToggleHotkey.h"
+#include "storage/AppPreferences.h"
 
 GlobalPlayHotkey::GlobalPlayHotkey(PreferenceStore& preferences, GlobalPlayHotkeySettings settings,
                                    const SystemKeyboardMap* keyboardMap, KeyboardLayoutKind layoutKind,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GlobalPlayHotkeySettings.h"
-#include "KeyboardLayoutKind.h"
+#include "engine/KeyboardLayoutKind.h"
+#include "storage/GlobalPlayHotkeySettings.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "KeyHighlights.h"
+#include "controller/KeyHighlights.h"
 
-#include "KeyIdentifier.h"
-#include "PerformanceThresholds.h"
+#include "engine/KeyIdentifier.h"
+#include "engine/PerformanceThresholds.h"
 
 #include <algorithm>
 #include <chrono>

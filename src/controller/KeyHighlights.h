@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ClavioState.h"
-#include "KeyboardHighlightResolver.h"
-#include "NoteEvent.h"
-#include "Scheduler.h"
+#include "controller/KeyboardHighlightResolver.h"
+#include "engine/ClavioState.h"
+#include "engine/NoteEvent.h"
+#include "midi/Scheduler.h"
 
 #include <QObject>
 #include <QStringList>

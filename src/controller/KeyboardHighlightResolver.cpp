@@ -1,7 +1,7 @@
-#include "KeyboardHighlightResolver.h"
+#include "controller/KeyboardHighlightResolver.h"
 
-#include "KeyIdentifier.h"
-#include "MidiNoteEngine.h"
+#include "engine/KeyIdentifier.h"
+#include "engine/MidiNoteEngine.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClavioState.h"
-#include "KeyboardLayout.h"
+#include "engine/ClavioState.h"
+#include "engine/KeyboardLayout.h"
 
 #include <optional>
 #include <set>

@@ -1,10 +1,10 @@
-#include "PerformanceController.h"
+#include "controller/PerformanceController.h"
 
-#include "ChordDetector.h"
-#include "LoginItemController.h"
-#include "PerformanceThresholds.h"
-#include "ScaleEngine.h"
-#include "StartupValues.h"
+#include "controller/StartupValues.h"
+#include "engine/ChordDetector.h"
+#include "engine/PerformanceThresholds.h"
+#include "engine/ScaleEngine.h"
+#include "storage/LoginItemController.h"
 
 #include <QCoreApplication>
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ClavioState.h"
-#include "GlobalKeyboardController.h"
-#include "GlobalPlayHotkey.h"
-#include "KeyHighlights.h"
-#include "KeyboardEventMonitor.h"
-#include "MidiNoteEngine.h"
-#include "MidiOutputManager.h"
-#include "PresetLibrary.h"
-#include "Scheduler.h"
-#include "SystemKeyboardMap.h"
+#include "controller/GlobalPlayHotkey.h"
+#include "controller/KeyHighlights.h"
+#include "controller/PresetLibrary.h"
+#include "engine/ClavioState.h"
+#include "engine/MidiNoteEngine.h"
+#include "input/GlobalKeyboardController.h"
+#include "input/KeyboardEventMonitor.h"
+#include "input/SystemKeyboardMap.h"
+#include "midi/MidiOutputManager.h"
+#include "midi/Scheduler.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "PresetLibrary.h"
+#include "controller/PresetLibrary.h"
 
-#include "AppPreferences.h"
-#include "StorageLog.h"
+#include "storage/AppPreferences.h"
+#include "storage/StorageLog.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ClavioState.h"
-#include "PresetFileError.h"
-#include "PresetFilePanels.h"
-#include "PresetListModel.h"
-#include "PresetStore.h"
-#include "TAVROPreset.h"
+#include "controller/PresetFilePanels.h"
+#include "controller/PresetListModel.h"
+#include "engine/ClavioState.h"
+#include "storage/PresetFileError.h"
+#include "storage/PresetStore.h"
+#include "storage/TAVROPreset.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "PresetListModel.h"
+#include "controller/PresetListModel.h"
 
 void PresetListModel::setPresets(std::vector<TAVROPreset> presets)
 {

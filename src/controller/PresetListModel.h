@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAVROPreset.h"
+#include "storage/TAVROPreset.h"
 
 #include <QAbstractListModel>
 

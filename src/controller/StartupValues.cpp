@@ -1,7 +1,7 @@
-#include "StartupValues.h"
+#include "controller/StartupValues.h"
 
-#include "AppPreferences.h"
-#include "SystemKeyboardMap.h"
+#include "input/SystemKeyboardMap.h"
+#include "storage/AppPreferences.h"
 
 StartupValues::StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap)
     : hotkey(AppPreferences::loadGlobalPlayHotkey(preferences))

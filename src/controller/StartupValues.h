@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ClavioState.h"
-#include "GlobalPlayHotkeySettings.h"
-#include "PresetStore.h"
-#include "TAVROPreset.h"
+#include "engine/ClavioState.h"
+#include "storage/GlobalPlayHotkeySettings.h"
+#include "storage/PresetStore.h"
+#include "storage/TAVROPreset.h"
 
 #include <optional>
 #include <string>

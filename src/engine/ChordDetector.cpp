@@ -1,7 +1,7 @@
-#include "ChordDetector.h"
+#include "engine/ChordDetector.h"
 
-#include "NoteList.h"
-#include "ScaleEngine.h"
+#include "engine/NoteList.h"
+#include "engine/ScaleEngine.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ChordMode.h"
+#include "engine/ChordMode.h"
 
 namespace ChordModes {
 

@@ -1,10 +1,10 @@
-#include "ChordVoicing.h"
+#include "engine/ChordVoicing.h"
 
-#include "ChordDetector.h"
-#include "ClavioState.h"
-#include "Clamp.h"
-#include "NoteList.h"
-#include "PerformanceThresholds.h"
+#include "engine/ChordDetector.h"
+#include "engine/Clamp.h"
+#include "engine/ClavioState.h"
+#include "engine/NoteList.h"
+#include "engine/PerformanceThresholds.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KeyboardLayout.h"
-#include "ScaleEngine.h"
+#include "engine/KeyboardLayout.h"
+#include "engine/ScaleEngine.h"
 
 #include <cstdint>
 #include <functional>

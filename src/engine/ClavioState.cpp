@@ -1,6 +1,6 @@
-#include "ClavioState.h"
+#include "engine/ClavioState.h"
 
-#include "Clamp.h"
+#include "engine/Clamp.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChordMode.h"
-#include "KeyboardLayoutKind.h"
+#include "engine/ChordMode.h"
+#include "engine/KeyboardLayoutKind.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,4 +1,4 @@
-#include "KeyIdentifier.h"
+#include "engine/KeyIdentifier.h"
 
 #include <unicode/ustring.h>
 

@@ -1,6 +1,6 @@
-#include "KeyboardLayout.h"
+#include "engine/KeyboardLayout.h"
 
-#include "KeyIdentifier.h"
+#include "engine/KeyIdentifier.h"
 
 namespace {
 

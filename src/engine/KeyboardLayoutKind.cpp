@@ -1,4 +1,4 @@
-#include "KeyboardLayoutKind.h"
+#include "engine/KeyboardLayoutKind.h"
 
 namespace KeyboardLayoutKinds {
 

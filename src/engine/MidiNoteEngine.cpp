@@ -1,6 +1,6 @@
-#include "MidiNoteEngine.h"
+#include "engine/MidiNoteEngine.h"
 
-#include "KeyIdentifier.h"
+#include "engine/KeyIdentifier.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChordVoicing.h"
-#include "ClavioState.h"
-#include "KeyboardLayout.h"
-#include "NoteEvent.h"
+#include "engine/ChordVoicing.h"
+#include "engine/ClavioState.h"
+#include "engine/KeyboardLayout.h"
+#include "engine/NoteEvent.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "PhysicalKeyMapper.h"
+#include "engine/PhysicalKeyMapper.h"
 
 #include <array>
 

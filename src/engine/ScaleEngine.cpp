@@ -1,7 +1,7 @@
-#include "ScaleEngine.h"
+#include "engine/ScaleEngine.h"
 
-#include "ClavioState.h"
-#include "Clamp.h"
+#include "engine/Clamp.h"
+#include "engine/ClavioState.h"
 
 #include <array>
 

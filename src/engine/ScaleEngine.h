@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyboardLayout.h"
+#include "engine/KeyboardLayout.h"
 
 #include <cstdint>
 #include <string>

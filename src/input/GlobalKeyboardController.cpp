@@ -1,6 +1,6 @@
-#include "GlobalKeyboardController.h"
+#include "input/GlobalKeyboardController.h"
 
-#include "PhysicalKeyMapper.h"
+#include "engine/PhysicalKeyMapper.h"
 
 #include <QGuiApplication>
 #include <QtDebug>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GlobalKeyboardHook.h"
-#include "HotkeyModifiers.h"
-#include "KeyboardLayoutKind.h"
-#include "ToggleHotkey.h"
+#include "engine/HotkeyModifiers.h"
+#include "engine/KeyboardLayoutKind.h"
+#include "input/GlobalKeyboardHook.h"
+#include "input/ToggleHotkey.h"
 
 #include <QObject>
 #include <QString>

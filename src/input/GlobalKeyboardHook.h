@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HotkeyModifiers.h"
+#include "engine/HotkeyModifiers.h"
 
 #include <cstdint>
 #include <functional>

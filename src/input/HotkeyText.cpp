@@ -1,4 +1,4 @@
-#include "HotkeyText.h"
+#include "input/HotkeyText.h"
 
 #include <array>
 #include <utility>

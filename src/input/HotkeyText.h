@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HotkeyKey.h"
-#include "HotkeyModifiers.h"
+#include "engine/HotkeyKey.h"
+#include "engine/HotkeyModifiers.h"
 
 #include <QString>
 #include <Qt>

@@ -1,9 +1,9 @@
-#include "KeyboardEventMonitor.h"
+#include "input/KeyboardEventMonitor.h"
 
-#include "LinuxKeyCodes.h"
-#include "PhysicalKeyMapper.h"
-#include "SystemKeyboardHook.h"
-#include "ToggleHotkey.h"
+#include "engine/PhysicalKeyMapper.h"
+#include "input/LinuxKeyCodes.h"
+#include "input/SystemKeyboardHook.h"
+#include "input/ToggleHotkey.h"
 
 #include <QCoreApplication>
 #include <QInputMethodQueryEvent>

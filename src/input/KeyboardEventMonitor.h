@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HotkeyText.h"
-#include "KeyboardLayoutKind.h"
-#include "WindowKeySource.h"
+#include "engine/KeyboardLayoutKind.h"
+#include "input/HotkeyText.h"
+#include "input/WindowKeySource.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "SystemKeyboardHook.h"
+#include "input/SystemKeyboardHook.h"
 
-#include "x11/X11KeyboardHook.h"
-#include "x11/X11KeyboardMap.h"
-#include "x11/X11WindowKeySource.h"
+#include "input/x11/X11KeyboardHook.h"
+#include "input/x11/X11KeyboardMap.h"
+#include "input/x11/X11WindowKeySource.h"
 
 #include <QGuiApplication>
 #include <QWindow>

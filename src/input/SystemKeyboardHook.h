@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GlobalKeyboardHook.h"
-#include "SystemKeyboardMap.h"
-#include "WindowKeySource.h"
+#include "input/GlobalKeyboardHook.h"
+#include "input/SystemKeyboardMap.h"
+#include "input/WindowKeySource.h"
 
 #include <memory>
 

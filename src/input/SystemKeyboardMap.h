@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyboardLayoutKind.h"
+#include "engine/KeyboardLayoutKind.h"
 
 #include <QObject>
 #include <QString>

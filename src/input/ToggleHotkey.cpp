@@ -1,6 +1,6 @@
-#include "ToggleHotkey.h"
+#include "input/ToggleHotkey.h"
 
-#include "PhysicalKeyMapper.h"
+#include "engine/PhysicalKeyMapper.h"
 
 bool ToggleHotkey::matches(std::int64_t pressedKeyCode, HotkeyModifiers pressedModifiers,
                            KeyboardLayoutKind layout) const

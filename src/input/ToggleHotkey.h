@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HotkeyText.h"
-#include "KeyboardLayoutKind.h"
+#include "engine/KeyboardLayoutKind.h"
+#include "input/HotkeyText.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ConnectionKeeper.h"
+#include "midi/ConnectionKeeper.h"
 
 ConnectionKeeper::ConnectionKeeper(ConnectionMemory::Connections remembered, ConnectionsChanged changed,
                                    std::function<void()> recheck)

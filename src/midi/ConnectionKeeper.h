@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConnectionMemory.h"
+#include "midi/ConnectionMemory.h"
 
 #include <QTimer>
 

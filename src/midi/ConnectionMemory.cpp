@@ -1,4 +1,4 @@
-#include "ConnectionMemory.h"
+#include "midi/ConnectionMemory.h"
 
 ConnectionMemory::ConnectionMemory(Connections remembered)
     : remembered_(std::move(remembered))

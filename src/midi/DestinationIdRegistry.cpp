@@ -1,4 +1,4 @@
-#include "DestinationIdRegistry.h"
+#include "midi/DestinationIdRegistry.h"
 
 quint32 DestinationIdRegistry::idFor(const std::string& portName)
 {

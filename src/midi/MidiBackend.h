@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MidiDestination.h"
-#include "ConnectionKeeper.h"
-#include "MidiError.h"
+#include "midi/ConnectionKeeper.h"
+#include "midi/MidiDestination.h"
+#include "midi/MidiError.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "MidiBackendFactory.h"
+#include "midi/MidiBackendFactory.h"
 
-#include "MidiOutputManager.h"
+#include "midi/MidiOutputManager.h"
 
-#include "backends/alsa/AlsaMidiBackend.h"
-#include "backends/jack/JackMidiBackend.h"
-#include "backends/null/NullMidiBackend.h"
+#include "midi/backends/alsa/AlsaMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/backends/null/NullMidiBackend.h"
 
 #include <QtGlobal>
 

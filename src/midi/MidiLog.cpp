@@ -1,3 +1,3 @@
-#include "MidiLog.h"
+#include "midi/MidiLog.h"
 
 Q_LOGGING_CATEGORY(lcMidi, "tavro.midi")

@@ -1,9 +1,9 @@
-#include "MidiOutputManager.h"
+#include "midi/MidiOutputManager.h"
 
-#include "Clamp.h"
-#include "MidiLog.h"
-#include "MidiStrumPlanner.h"
-#include "ScaleEngine.h"
+#include "engine/Clamp.h"
+#include "engine/ScaleEngine.h"
+#include "midi/MidiLog.h"
+#include "midi/MidiStrumPlanner.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MidiBackend.h"
-#include "MidiDestination.h"
-#include "NoteEvent.h"
-#include "PendingNoteKey.h"
-#include "Scheduler.h"
-#include "SoundingNotes.h"
+#include "engine/NoteEvent.h"
+#include "midi/MidiBackend.h"
+#include "midi/MidiDestination.h"
+#include "midi/PendingNoteKey.h"
+#include "midi/Scheduler.h"
+#include "midi/SoundingNotes.h"
 
 #include <QObject>
 #include <QString>

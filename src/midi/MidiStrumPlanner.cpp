@@ -1,7 +1,7 @@
-#include "MidiStrumPlanner.h"
+#include "midi/MidiStrumPlanner.h"
 
-#include "KeyIdentifier.h"
-#include "PerformanceThresholds.h"
+#include "engine/KeyIdentifier.h"
+#include "engine/PerformanceThresholds.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NoteEvent.h"
-#include "PlannedMidiEvent.h"
+#include "engine/NoteEvent.h"
+#include "midi/PlannedMidiEvent.h"
 
 #include <cstdint>
 #include <vector>

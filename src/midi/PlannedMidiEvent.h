@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoteEvent.h"
+#include "engine/NoteEvent.h"
 
 // A note event with the time it is due after the call that carried it.
 struct PlannedMidiEvent {

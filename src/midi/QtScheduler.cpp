@@ -1,4 +1,4 @@
-#include "QtScheduler.h"
+#include "midi/QtScheduler.h"
 
 QtScheduler::QtScheduler(QObject* parent) : QObject(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scheduler.h"
+#include "midi/Scheduler.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "SoundingNotes.h"
+#include "midi/SoundingNotes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "AppPreferences.h"
+#include "storage/AppPreferences.h"
 
-#include "BootIdentifier.h"
-#include "JsonText.h"
-#include "LegacyPreferenceLookup.h"
-#include "PreferenceKeys.h"
+#include "storage/BootIdentifier.h"
+#include "storage/JsonText.h"
+#include "storage/LegacyPreferenceLookup.h"
+#include "storage/PreferenceKeys.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GlobalPlayHotkeySettings.h"
-#include "KeyboardLayoutKind.h"
-#include "PreferenceStore.h"
-#include "TAVROPreset.h"
+#include "engine/KeyboardLayoutKind.h"
+#include "storage/GlobalPlayHotkeySettings.h"
+#include "storage/PreferenceStore.h"
+#include "storage/TAVROPreset.h"
 
 #include <QString>
 

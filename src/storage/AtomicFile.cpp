@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "storage/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDir>

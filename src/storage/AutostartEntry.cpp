@@ -1,6 +1,6 @@
-#include "AutostartEntry.h"
+#include "storage/AutostartEntry.h"
 
-#include "ApplicationId.h"
+#include "storage/ApplicationId.h"
 
 #include <QList>
 #include <QStringView>

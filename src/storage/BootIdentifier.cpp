@@ -1,4 +1,4 @@
-#include "BootIdentifier.h"
+#include "storage/BootIdentifier.h"
 
 #include <QByteArrayView>
 #include <QDateTime>

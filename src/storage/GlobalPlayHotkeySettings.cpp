@@ -1,4 +1,4 @@
-#include "GlobalPlayHotkeySettings.h"
+#include "storage/GlobalPlayHotkeySettings.h"
 
 #include <nlohmann/json.hpp>
 

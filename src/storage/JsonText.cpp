@@ -1,4 +1,4 @@
-#include "JsonText.h"
+#include "storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "KeptCopy.h"
+#include "storage/KeptCopy.h"
 
-#include "AtomicFile.h"
+#include "storage/AtomicFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "LegacyPreferenceLookup.h"
+#include "storage/LegacyPreferenceLookup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PreferenceKeys.h"
-#include "PreferenceStore.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/PreferenceStore.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "LoginItemController.h"
+#include "storage/LoginItemController.h"
 
-#include "AppPreferences.h"
-#include "ApplicationId.h"
-#include "AtomicFile.h"
-#include "AutostartEntry.h"
-#include "PreferenceKeys.h"
-#include "StorageLog.h"
+#include "storage/ApplicationId.h"
+#include "storage/AppPreferences.h"
+#include "storage/AtomicFile.h"
+#include "storage/AutostartEntry.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/StorageLog.h"
 
 #include <QCoreApplication>
 #include <QDir>

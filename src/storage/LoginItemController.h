@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PreferenceStore.h"
+#include "storage/PreferenceStore.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "PreferenceStore.h"
+#include "storage/PreferenceStore.h"
 
-#include "AtomicFile.h"
-#include "KeptCopy.h"
-#include "PreferenceKeys.h"
-#include "SettingsFile.h"
-#include "StorageLog.h"
+#include "storage/AtomicFile.h"
+#include "storage/KeptCopy.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/SettingsFile.h"
+#include "storage/StorageLog.h"
 
 #include <QDir>
 #include <QFileInfo>

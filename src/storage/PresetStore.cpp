@@ -1,11 +1,11 @@
-#include "PresetStore.h"
+#include "storage/PresetStore.h"
 
-#include "AtomicFile.h"
-#include "JsonText.h"
-#include "KeptCopy.h"
-#include "LegacyPreferenceLookup.h"
-#include "PreferenceKeys.h"
-#include "StorageLog.h"
+#include "storage/AtomicFile.h"
+#include "storage/JsonText.h"
+#include "storage/KeptCopy.h"
+#include "storage/LegacyPreferenceLookup.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/StorageLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PreferenceStore.h"
-#include "PresetFileError.h"
-#include "TAVROPreset.h"
+#include "storage/PreferenceStore.h"
+#include "storage/PresetFileError.h"
+#include "storage/TAVROPreset.h"
 
 #include <QString>
 

@@ -1,3 +1,3 @@
-#include "StorageLog.h"
+#include "storage/StorageLog.h"
 
 Q_LOGGING_CATEGORY(lcStorage, "tavro.storage")

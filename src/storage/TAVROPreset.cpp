@@ -1,4 +1,4 @@
-#include "TAVROPreset.h"
+#include "storage/TAVROPreset.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "ApplicationInformation.h"
+#include "update/ApplicationInformation.h"
 
 #include <QFile>
 

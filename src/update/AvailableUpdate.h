@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateManifest.h"
+#include "update/UpdateManifest.h"
 
 #include <string>
 

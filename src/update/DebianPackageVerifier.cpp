@@ -1,6 +1,6 @@
-#include "DebianPackageVerifier.h"
+#include "update/DebianPackageVerifier.h"
 
-#include "ToolRun.h"
+#include "update/ToolRun.h"
 
 #include <QDir>
 #include <QFile>

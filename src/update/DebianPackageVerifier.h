@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UpdateFailure.h"
-#include "UpdateServiceSettings.h"
+#include "update/UpdateFailure.h"
+#include "update/UpdateServiceSettings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FeedReply.h"
+#include "update/FeedReply.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "PackageDownload.h"
+#include "update/PackageDownload.h"
 
-#include "FeedReply.h"
+#include "update/FeedReply.h"
 
 PackageDownload::PackageDownload(QNetworkReply* reply, const QString& destination, qint64 maximumBytes,
                                  QObject* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateFailure.h"
+#include "update/UpdateFailure.h"
 
 #include <QNetworkReply>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "SemanticVersion.h"
+#include "update/SemanticVersion.h"
 
-#include "UnicodeText.h"
+#include "update/UnicodeText.h"
 
 #include <charconv>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ToolRun.h"
+#include "update/ToolRun.h"
 
 #include <QProcess>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "UnicodeText.h"
+#include "update/UnicodeText.h"
 
 #include <QList>
 #include <QString>

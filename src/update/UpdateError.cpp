@@ -1,4 +1,4 @@
-#include "UpdateError.h"
+#include "update/UpdateError.h"
 
 std::string UpdateError::errorDescription() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateError.h"
+#include "update/UpdateError.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "UpdateManifest.h"
+#include "update/UpdateManifest.h"
 
 #include <nlohmann/json.hpp>
 

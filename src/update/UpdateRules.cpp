@@ -1,6 +1,6 @@
-#include "UpdateRules.h"
+#include "update/UpdateRules.h"
 
-#include "SemanticVersion.h"
+#include "update/SemanticVersion.h"
 
 #include <QUrl>
 

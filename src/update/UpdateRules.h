@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ApplicationInformation.h"
-#include "AvailableUpdate.h"
-#include "UpdateError.h"
-#include "UpdateManifest.h"
+#include "update/ApplicationInformation.h"
+#include "update/AvailableUpdate.h"
+#include "update/UpdateError.h"
+#include "update/UpdateManifest.h"
 
 #include <optional>
 #include <string>

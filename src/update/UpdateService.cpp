@@ -1,10 +1,10 @@
-#include "UpdateService.h"
+#include "update/UpdateService.h"
 
-#include "DebianPackageVerifier.h"
-#include "FeedReply.h"
-#include "PackageDownload.h"
-#include "UpdateLog.h"
-#include "UpdateRules.h"
+#include "update/DebianPackageVerifier.h"
+#include "update/FeedReply.h"
+#include "update/PackageDownload.h"
+#include "update/UpdateLog.h"
+#include "update/UpdateRules.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>

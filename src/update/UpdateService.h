@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AvailableUpdate.h"
-#include "UpdateFailure.h"
-#include "UpdateServiceSettings.h"
+#include "update/AvailableUpdate.h"
+#include "update/UpdateFailure.h"
+#include "update/UpdateServiceSettings.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ApplicationInformation.h"
+#include "update/ApplicationInformation.h"
 
 #include <QList>
 #include <QSslCertificate>

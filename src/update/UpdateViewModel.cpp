@@ -1,6 +1,6 @@
-#include "UpdateViewModel.h"
+#include "update/UpdateViewModel.h"
 
-#include "UpdateService.h"
+#include "update/UpdateService.h"
 
 UpdateViewModel::UpdateViewModel(AvailableUpdate update, UpdateService& service, QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AvailableUpdate.h"
+#include "update/AvailableUpdate.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "DestinationListModel.h"
+#include "window/DestinationListModel.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MidiOutputManager.h"
+#include "midi/MidiOutputManager.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

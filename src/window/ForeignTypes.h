@@ -1,13 +1,13 @@
 #pragma once
 
-#include "GlobalKeyboardController.h"
-#include "GlobalPlayHotkey.h"
-#include "KeyHighlights.h"
-#include "MidiOutputManager.h"
-#include "PerformanceController.h"
-#include "PresetLibrary.h"
-#include "PresetListModel.h"
-#include "UpdateViewModel.h"
+#include "controller/GlobalPlayHotkey.h"
+#include "controller/KeyHighlights.h"
+#include "controller/PerformanceController.h"
+#include "controller/PresetLibrary.h"
+#include "controller/PresetListModel.h"
+#include "input/GlobalKeyboardController.h"
+#include "midi/MidiOutputManager.h"
+#include "update/UpdateViewModel.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,4 +1,4 @@
-#include "IconImageProvider.h"
+#include "window/IconImageProvider.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "KeyboardGridModel.h"
+#include "window/KeyboardGridModel.h"
 
-#include "KeyboardHighlightResolver.h"
-#include "KeyboardLayout.h"
-#include "MidiNoteEngine.h"
-#include "PhysicalKeyMapper.h"
-#include "ScaleEngine.h"
-#include "SystemKeyboardMap.h"
+#include "controller/KeyboardHighlightResolver.h"
+#include "engine/KeyboardLayout.h"
+#include "engine/MidiNoteEngine.h"
+#include "engine/PhysicalKeyMapper.h"
+#include "engine/ScaleEngine.h"
+#include "input/SystemKeyboardMap.h"
 
 #include <algorithm>
 #include <array>

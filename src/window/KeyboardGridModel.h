@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClavioState.h"
+#include "engine/ClavioState.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

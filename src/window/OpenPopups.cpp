@@ -1,4 +1,4 @@
-#include "OpenPopups.h"
+#include "window/OpenPopups.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

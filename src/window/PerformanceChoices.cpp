@@ -1,8 +1,8 @@
-#include "PerformanceChoices.h"
+#include "window/PerformanceChoices.h"
 
-#include "KeyboardLayoutKind.h"
-#include "PerformanceThresholds.h"
-#include "ScaleEngine.h"
+#include "engine/KeyboardLayoutKind.h"
+#include "engine/PerformanceThresholds.h"
+#include "engine/ScaleEngine.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
-#include "PresetFileDialogs.h"
+#include "window/PresetFileDialogs.h"
 
-#include "PresetStore.h"
-#include "x11/X11Desktop.h"
+#include "input/x11/X11Desktop.h"
+#include "storage/PresetStore.h"
 
 #include <QDir>
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PresetFilePanels.h"
+#include "controller/PresetFilePanels.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "QuickTour.h"
+#include "window/QuickTour.h"
 
-#include "AppPreferences.h"
+#include "storage/AppPreferences.h"
 
 QuickTour::QuickTour(PreferenceStore& preferences, QObject* parent)
     : QObject(parent)

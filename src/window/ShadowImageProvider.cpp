@@ -1,4 +1,4 @@
-#include "ShadowImageProvider.h"
+#include "window/ShadowImageProvider.h"
 
 #include <QPainter>
 #include <QPainterPath>

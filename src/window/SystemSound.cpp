@@ -1,6 +1,6 @@
-#include "SystemSound.h"
+#include "window/SystemSound.h"
 
-#include "x11/X11Desktop.h"
+#include "input/x11/X11Desktop.h"
 
 void SystemSound::beep()
 {

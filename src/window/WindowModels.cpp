@@ -1,8 +1,8 @@
-#include "WindowModels.h"
+#include "window/WindowModels.h"
 
-#include "KeyHighlights.h"
-#include "OpenPopups.h"
-#include "PerformanceController.h"
+#include "controller/KeyHighlights.h"
+#include "controller/PerformanceController.h"
+#include "window/OpenPopups.h"
 
 WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& preferences)
     : controller_(controller)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KeyboardGridModel.h"
-#include "QuickTour.h"
-#include "WindowRequests.h"
+#include "window/KeyboardGridModel.h"
+#include "window/QuickTour.h"
+#include "window/WindowRequests.h"
 
 #include <QVariantMap>
 

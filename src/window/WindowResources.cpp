@@ -1,7 +1,7 @@
-#include "WindowResources.h"
+#include "window/WindowResources.h"
 
-#include "IconImageProvider.h"
-#include "ShadowImageProvider.h"
+#include "window/IconImageProvider.h"
+#include "window/ShadowImageProvider.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "WindowSizing.h"
+#include "window/WindowSizing.h"
 
-#include "x11/X11Desktop.h"
+#include "input/x11/X11Desktop.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "PerformanceController.h"
-#include "PresetStore.h"
+#include "app/SingleInstance.h"
+#include "controller/PerformanceController.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
-#include "SingleInstance.h"
+#include "storage/PresetStore.h"
 #include "TestWindow.h"
 #include "WindowManagerStandIn.h"
 

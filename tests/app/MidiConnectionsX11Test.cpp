@@ -1,7 +1,7 @@
-#include "AppPreferences.h"
+#include "controller/PerformanceController.h"
 #include "JackTestPeer.h"
-#include "PerformanceController.h"
 #include "ShellFixture.h"
+#include "storage/AppPreferences.h"
 
 #include <QTest>
 

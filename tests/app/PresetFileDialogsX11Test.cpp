@@ -1,10 +1,10 @@
+#include "controller/PerformanceController.h"
 #include "NamedPipe.h"
-#include "PerformanceController.h"
-#include "PresetFileDialogs.h"
-#include "PresetStore.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
-#include "WindowResources.h"
+#include "storage/PresetStore.h"
+#include "window/PresetFileDialogs.h"
+#include "window/WindowResources.h"
 #include "XBellListener.h"
 
 #include <QColor>

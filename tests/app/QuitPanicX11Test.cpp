@@ -1,11 +1,11 @@
-#include "AppPreferences.h"
 #include "JackTestPeer.h"
+#include "midi/backends/jack/PipeWireLatencyRequest.h"
 #include "MidiMessages.h"
-#include "PreferenceKeys.h"
-#include "PreferenceStore.h"
+#include "storage/AppPreferences.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/PreferenceStore.h"
 #include "TemporaryUserFolders.h"
 #include "TopLevelWindow.h"
-#include "backends/jack/PipeWireLatencyRequest.h"
 #include "XTestKeyboard.h"
 
 #include <QProcess>

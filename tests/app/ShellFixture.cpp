@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "PreferenceKeys.h"
+#include "storage/PreferenceKeys.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 

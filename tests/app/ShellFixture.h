@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ApplicationShell.h"
-#include "PreferenceStore.h"
+#include "app/ApplicationShell.h"
+#include "storage/PreferenceStore.h"
 #include "TemporaryUserFolders.h"
-#include "UpdateServiceSettings.h"
+#include "update/UpdateServiceSettings.h"
 
 #include <gtest/gtest.h>
 

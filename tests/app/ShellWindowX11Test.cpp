@@ -1,9 +1,9 @@
-#include "AppPreferences.h"
-#include "PerformanceController.h"
-#include "PreferenceKeys.h"
+#include "controller/PerformanceController.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
 #include "SmallFilesystem.h"
+#include "storage/AppPreferences.h"
+#include "storage/PreferenceKeys.h"
 #include "WindowManagerHints.h"
 #include "XTestKeyboard.h"
 

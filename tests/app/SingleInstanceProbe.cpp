@@ -5,7 +5,7 @@
 //
 // single_instance_probe SOCKET-PATH LABEL
 
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
+#include "app/UpdateCoordinator.h"
 #include "OpenedFiles.h"
-#include "PreferenceKeys.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
+#include "storage/PreferenceKeys.h"
 #include "TestUpdateFeed.h"
-#include "UpdateCoordinator.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

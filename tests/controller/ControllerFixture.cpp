@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
 
-#include "SystemKeyboardHook.h"
+#include "input/SystemKeyboardHook.h"
 
 void ControllerFixture::startController(std::unique_ptr<MidiBackend> backend)
 {

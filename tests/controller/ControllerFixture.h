@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controller/PerformanceController.h"
 #include "ManualScheduler.h"
-#include "PerformanceController.h"
-#include "PreferenceStore.h"
+#include "storage/PreferenceStore.h"
 #include "TemporaryUserFolders.h"
 
 #include <gtest/gtest.h>

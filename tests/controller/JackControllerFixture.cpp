@@ -1,6 +1,6 @@
 #include "JackControllerFixture.h"
 
-#include "backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
-#include "AppPreferences.h"
 #include "JackControllerFixture.h"
+#include "RepeatCounter.h"
+#include "storage/AppPreferences.h"
 #include "TestWindow.h"
 #include "XKeyRecorder.h"
-#include "RepeatCounter.h"
 #include "XTestKeyboard.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "KeyboardHighlightResolver.h"
+#include "controller/KeyboardHighlightResolver.h"
 
 #include <gtest/gtest.h>
 

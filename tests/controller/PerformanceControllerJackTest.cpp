@@ -1,6 +1,6 @@
 #include "JackControllerFixture.h"
-#include "MidiBackendFactory.h"
-#include "backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/MidiBackendFactory.h"
 
 #include <map>
 #include <ostream>

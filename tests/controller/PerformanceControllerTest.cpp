@@ -1,10 +1,10 @@
-#include "AppPreferences.h"
 #include "ControllerFixture.h"
 #include "LogRecorder.h"
-#include "LoginItemController.h"
-#include "PresetStore.h"
+#include "midi/backends/null/NullMidiBackend.h"
 #include "SmallFilesystem.h"
-#include "backends/null/NullMidiBackend.h"
+#include "storage/AppPreferences.h"
+#include "storage/LoginItemController.h"
+#include "storage/PresetStore.h"
 
 #include <QDir>
 #include <QFile>

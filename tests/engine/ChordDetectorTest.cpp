@@ -1,4 +1,4 @@
-#include "ChordDetector.h"
+#include "engine/ChordDetector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The bass note stands on the root the detector finds, so for every chord a
 // key can play the detector must find the root of the chord the key stands
 // for, the note of the key itself.
-#include "ChordDetector.h"
 #include "ChordSpelling.h"
-#include "MidiNoteEngine.h"
-#include "ScaleEngine.h"
+#include "engine/ChordDetector.h"
+#include "engine/MidiNoteEngine.h"
+#include "engine/ScaleEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Over every set of 2 to 7 pitch classes, with each of them as the bass, in
 // close position and with the bass an octave below the rest: a chord name
 // spells the notes played wherever some name can.
-#include "ChordDetector.h"
 #include "ChordSpelling.h"
+#include "engine/ChordDetector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ChordVoicing.h"
-#include "ClavioState.h"
-#include "MidiNoteEngine.h"
+#include "engine/ChordVoicing.h"
+#include "engine/ClavioState.h"
+#include "engine/MidiNoteEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ClavioState.h"
-#include "MidiNoteEngine.h"
+#include "engine/ClavioState.h"
+#include "engine/MidiNoteEngine.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "HotkeyKey.h"
+#include "engine/HotkeyKey.h"
 
 #include <gtest/gtest.h>
 

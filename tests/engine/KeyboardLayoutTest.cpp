@@ -1,6 +1,6 @@
-#include "KeyIdentifier.h"
-#include "KeyboardLayout.h"
-#include "PhysicalKeyMapper.h"
+#include "engine/KeyboardLayout.h"
+#include "engine/KeyIdentifier.h"
+#include "engine/PhysicalKeyMapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MidiNoteEngine.h"
+#include "engine/MidiNoteEngine.h"
 
 #include <gtest/gtest.h>
 

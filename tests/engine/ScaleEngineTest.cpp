@@ -1,6 +1,6 @@
-#include "ClavioState.h"
-#include "MidiNoteEngine.h"
-#include "ScaleEngine.h"
+#include "engine/ClavioState.h"
+#include "engine/MidiNoteEngine.h"
+#include "engine/ScaleEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RoundTrip.h"
 
-#include "GlobalPlayHotkeySettings.h"
-#include "JsonText.h"
+#include "storage/GlobalPlayHotkeySettings.h"
+#include "storage/JsonText.h"
 
 // The Global Play hotkey record as the preferences store it, on one line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

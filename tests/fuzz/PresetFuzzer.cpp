@@ -1,7 +1,7 @@
 #include "RoundTrip.h"
 
-#include "JsonText.h"
-#include "TAVROPreset.h"
+#include "storage/JsonText.h"
+#include "storage/TAVROPreset.h"
 
 // A preset as a preset file holds it, written pretty-printed.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

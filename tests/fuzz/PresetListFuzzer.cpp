@@ -1,7 +1,7 @@
 #include "RoundTrip.h"
 
-#include "JsonText.h"
-#include "TAVROPreset.h"
+#include "storage/JsonText.h"
+#include "storage/TAVROPreset.h"
 
 // The custom-preset list as the preferences store it, on one line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,7 +1,7 @@
 #include "RoundTrip.h"
 
-#include "ClavioState.h"
-#include "JsonText.h"
+#include "engine/ClavioState.h"
+#include "storage/JsonText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,4 +1,4 @@
-#include "GlobalKeyboardController.h"
+#include "input/GlobalKeyboardController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "KeyboardEventMonitor.h"
+#include "input/KeyboardEventMonitor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LinuxKeyCodes.h"
+#include "input/LinuxKeyCodes.h"
 
 #include <gtest/gtest.h>
 

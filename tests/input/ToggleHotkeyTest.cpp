@@ -1,4 +1,4 @@
-#include "ToggleHotkey.h"
+#include "input/ToggleHotkey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "AlsaTestPeer.h"
+#include "midi/backends/alsa/AlsaMidiBackend.h"
 #include "MidiBackendContract.h"
-#include "backends/alsa/AlsaMidiBackend.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ConnectionMemory.h"
+#include "midi/ConnectionMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ManualScheduler.h"
-#include "MidiBackendFactory.h"
-#include "MidiOutputManager.h"
-#include "backends/alsa/AlsaMidiBackend.h"
-#include "backends/jack/JackClientOpening.h"
-#include "backends/jack/JackMidiBackend.h"
-#include "backends/jack/PipeWireLatencyRequest.h"
+#include "midi/backends/alsa/AlsaMidiBackend.h"
+#include "midi/backends/jack/JackClientOpening.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/PipeWireLatencyRequest.h"
+#include "midi/MidiBackendFactory.h"
+#include "midi/MidiOutputManager.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "backends/jack/JackMessageRing.h"
+#include "midi/backends/jack/JackMessageRing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "JackServerCheck.h"
 #include "JackTestPeer.h"
+#include "midi/backends/alsa/AlsaMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/MidiBackendFactory.h"
 #include "MidiBackendContract.h"
-#include "MidiBackendFactory.h"
-#include "backends/alsa/AlsaMidiBackend.h"
-#include "backends/jack/JackMidiBackend.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
+#include "midi/backends/jack/JackClientOpening.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/backends/null/NullMidiBackend.h"
+#include "midi/MidiOutputManager.h"
 #include "MidiMessages.h"
-#include "MidiOutputManager.h"
 #include "PrivateJackServer.h"
-#include "backends/jack/JackClientOpening.h"
-#include "backends/jack/JackMidiBackend.h"
-#include "backends/null/NullMidiBackend.h"
 
 #include <QTest>
 

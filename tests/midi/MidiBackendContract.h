@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ManualScheduler.h"
-#include "MidiOutputManager.h"
+#include "midi/MidiOutputManager.h"
 #include "MidiTestPeer.h"
 
 #include <QObject>

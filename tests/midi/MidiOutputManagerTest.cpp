@@ -1,8 +1,8 @@
+#include "engine/KeyIdentifier.h"
 #include "FakeMidiBackend.h"
-#include "KeyIdentifier.h"
 #include "LogRecorder.h"
 #include "ManualScheduler.h"
-#include "MidiOutputManager.h"
+#include "midi/MidiOutputManager.h"
 
 #include <QSignalSpy>
 

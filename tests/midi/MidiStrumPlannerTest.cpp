@@ -1,5 +1,5 @@
-#include "KeyIdentifier.h"
-#include "MidiStrumPlanner.h"
+#include "engine/KeyIdentifier.h"
+#include "midi/MidiStrumPlanner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "backends/jack/PipeWireLatencyRequest.h"
+#include "midi/backends/jack/PipeWireLatencyRequest.h"
 
 #include <gtest/gtest.h>
 

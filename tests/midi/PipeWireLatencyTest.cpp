@@ -1,9 +1,9 @@
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
-#include "MidiOutputManager.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/PipeWireLatencyRequest.h"
+#include "midi/MidiOutputManager.h"
 #include "PrivateJackServer.h"
-#include "backends/jack/JackMidiBackend.h"
-#include "backends/jack/PipeWireLatencyRequest.h"
 
 #include <QTest>
 

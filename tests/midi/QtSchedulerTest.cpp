@@ -1,4 +1,4 @@
-#include "QtScheduler.h"
+#include "midi/QtScheduler.h"
 
 #include <QTest>
 

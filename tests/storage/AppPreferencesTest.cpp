@@ -1,5 +1,5 @@
-#include "AppPreferences.h"
-#include "PreferenceKeys.h"
+#include "storage/AppPreferences.h"
+#include "storage/PreferenceKeys.h"
 #include "TemporaryUserFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "AutostartEntry.h"
+#include "storage/AutostartEntry.h"
 
 #include <gtest/gtest.h>
 

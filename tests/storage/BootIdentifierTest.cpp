@@ -1,5 +1,5 @@
-#include "AppPreferences.h"
-#include "BootIdentifier.h"
+#include "storage/AppPreferences.h"
+#include "storage/BootIdentifier.h"
 #include "TemporaryUserFolders.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "PreferenceStore.h"
-#include "PresetStore.h"
 #include "SmallFilesystem.h"
+#include "storage/PreferenceStore.h"
+#include "storage/PresetStore.h"
 #include "TemporaryUserFolders.h"
 
 #include <QDir>

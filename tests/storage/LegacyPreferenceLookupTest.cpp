@@ -1,5 +1,5 @@
-#include "LegacyPreferenceLookup.h"
-#include "PreferenceKeys.h"
+#include "storage/LegacyPreferenceLookup.h"
+#include "storage/PreferenceKeys.h"
 #include "TemporaryUserFolders.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "LoginItemController.h"
+#include "storage/LoginItemController.h"
 
-#include "AppPreferences.h"
 #include "LogRecorder.h"
+#include "storage/AppPreferences.h"
 #include "TemporaryUserFolders.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "PreferenceKeys.h"
-#include "PreferenceStore.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/PreferenceStore.h"
 #include "TemporaryUserFolders.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "NamedPipe.h"
-#include "PresetStore.h"
+#include "storage/PresetStore.h"
 #include "TemporaryUserFolders.h"
 #include "UnwritableFolder.h"
 

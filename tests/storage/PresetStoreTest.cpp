@@ -1,5 +1,5 @@
-#include "PreferenceKeys.h"
-#include "PresetStore.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/PresetStore.h"
 #include "TemporaryUserFolders.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "LoginItemController.h"
-#include "PreferenceKeys.h"
-#include "PreferenceStore.h"
-#include "PresetStore.h"
+#include "storage/LoginItemController.h"
+#include "storage/PreferenceKeys.h"
+#include "storage/PreferenceStore.h"
+#include "storage/PresetStore.h"
 #include "TemporaryUserFolders.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "PrivateJackServer.h"
 
-#include "backends/jack/JackMidiBackend.h"
-#include "backends/jack/PipeWireLatencyRequest.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/PipeWireLatencyRequest.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

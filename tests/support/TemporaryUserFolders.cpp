@@ -1,6 +1,6 @@
 #include "TemporaryUserFolders.h"
 
-#include "PreferenceStore.h"
+#include "storage/PreferenceStore.h"
 
 #include <QDir>
 #include <QFile>

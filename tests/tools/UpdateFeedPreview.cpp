@@ -1,5 +1,5 @@
-#include "ApplicationShell.h"
-#include "TerminationSignals.h"
+#include "app/ApplicationShell.h"
+#include "app/TerminationSignals.h"
 #include "TestCertificateAuthority.h"
 #include "TestDebianPackages.h"
 #include "TestUpdateFeed.h"

@@ -1,4 +1,4 @@
-#include "SemanticVersion.h"
+#include "update/SemanticVersion.h"
 
 #include <gtest/gtest.h>
 

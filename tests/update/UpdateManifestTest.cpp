@@ -1,6 +1,6 @@
-#include "SemanticVersion.h"
-#include "UpdateManifest.h"
-#include "UpdateRules.h"
+#include "update/SemanticVersion.h"
+#include "update/UpdateManifest.h"
+#include "update/UpdateRules.h"
 
 #include <QHostAddress>
 #include <QUrl>

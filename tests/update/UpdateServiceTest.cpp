@@ -5,8 +5,8 @@
 #include "TestDebianPackages.h"
 #include "TestUpdateFeed.h"
 #include "ThreadedHttpsServer.h"
-#include "UpdateRules.h"
-#include "UpdateService.h"
+#include "update/UpdateRules.h"
+#include "update/UpdateService.h"
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>

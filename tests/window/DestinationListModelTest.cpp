@@ -1,9 +1,9 @@
-#include "DestinationListModel.h"
 #include "JackServerCheck.h"
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
-#include "MidiOutputManager.h"
-#include "backends/jack/JackMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/MidiOutputManager.h"
+#include "window/DestinationListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>

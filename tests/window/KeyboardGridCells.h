@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyboardGridModel.h"
+#include "window/KeyboardGridModel.h"
 
 #include <QVariant>
 

@@ -1,5 +1,5 @@
+#include "input/SystemKeyboardMap.h"
 #include "KeyboardGridCells.h"
-#include "SystemKeyboardMap.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,14 +1,14 @@
-#include "AppPreferences.h"
 #include "ControllerFixture.h"
 #include "KeyboardGridCells.h"
-#include "PresetStore.h"
-#include "backends/null/NullMidiBackend.h"
+#include "midi/backends/null/NullMidiBackend.h"
+#include "storage/AppPreferences.h"
+#include "storage/PresetStore.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "x11/XcbXkb.h"
+#include "input/x11/XcbXkb.h"
 
 #include <gtest/gtest.h>
 

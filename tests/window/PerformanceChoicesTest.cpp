@@ -1,4 +1,4 @@
-#include "PerformanceChoices.h"
+#include "window/PerformanceChoices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "WindowResources.h"
+#include "window/WindowResources.h"
 #include "WindowTestFixture.h"
 
 #include <QQmlContext>

@@ -1,4 +1,4 @@
-#include "WindowSizing.h"
+#include "window/WindowSizing.h"
 
 #include <gtest/gtest.h>
 

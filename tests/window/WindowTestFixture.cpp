@@ -1,13 +1,13 @@
 #include "WindowTestFixture.h"
 
-#include "AppPreferences.h"
-#include "PreferenceKeys.h"
+#include "input/SystemKeyboardHook.h"
+#include "input/x11/X11Desktop.h"
+#include "midi/backends/jack/JackMidiBackend.h"
+#include "midi/backends/null/NullMidiBackend.h"
 #include "ServerWindowGeometry.h"
-#include "UpdateViewModel.h"
-#include "SystemKeyboardHook.h"
-#include "x11/X11Desktop.h"
-#include "backends/jack/JackMidiBackend.h"
-#include "backends/null/NullMidiBackend.h"
+#include "storage/AppPreferences.h"
+#include "storage/PreferenceKeys.h"
+#include "update/UpdateViewModel.h"
 
 #include <QGuiApplication>
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "controller/PerformanceController.h"
 #include "JackTestPeer.h"
 #include "ManualScheduler.h"
-#include "PerformanceController.h"
-#include "PreferenceStore.h"
+#include "storage/PreferenceStore.h"
 #include "TemporaryUserFolders.h"
-#include "UpdateService.h"
-#include "WindowModels.h"
+#include "update/UpdateService.h"
+#include "window/WindowModels.h"
 #include "XTestKeyboard.h"
 #include "XTestPointer.h"
 

@@ -1,6 +1,6 @@
-#include "X11Desktop.h"
+#include "input/x11/X11Desktop.h"
 
-#include "X11StartupId.h"
+#include "input/x11/X11StartupId.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,6 +1,6 @@
-#include "X11Keyboard.h"
+#include "input/x11/X11Keyboard.h"
 
-#include "XcbXkb.h"
+#include "input/x11/XcbXkb.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "X11KeyboardHook.h"
+#include "input/x11/X11KeyboardHook.h"
 
-#include "LinuxKeyCodes.h"
-#include "X11Keyboard.h"
+#include "input/LinuxKeyCodes.h"
+#include "input/x11/X11Keyboard.h"
 
 #include <QSocketNotifier>
 

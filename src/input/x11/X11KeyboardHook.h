@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GlobalKeyboardHook.h"
+#include "input/GlobalKeyboardHook.h"
 
 #include <QObject>
 

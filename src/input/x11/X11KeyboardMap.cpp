@@ -1,11 +1,11 @@
-#include "X11KeyboardMap.h"
+#include "input/x11/X11KeyboardMap.h"
 
-#include "LinuxKeyCodes.h"
-#include "X11Keyboard.h"
+#include "input/LinuxKeyCodes.h"
+#include "input/x11/X11Keyboard.h"
 
 #include <xkbcommon/xkbcommon-x11.h>
 
-#include "XcbXkb.h"
+#include "input/x11/XcbXkb.h"
 
 #include <QByteArray>
 #include <QList>

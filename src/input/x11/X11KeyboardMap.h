@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SystemKeyboardMap.h"
+#include "input/SystemKeyboardMap.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "X11StartupId.h"
+#include "input/x11/X11StartupId.h"
 
 #include <algorithm>
 #include <limits>

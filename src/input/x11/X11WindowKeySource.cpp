@@ -1,7 +1,7 @@
-#include "X11WindowKeySource.h"
+#include "input/x11/X11WindowKeySource.h"
 
-#include "LinuxKeyCodes.h"
-#include "X11Keyboard.h"
+#include "input/LinuxKeyCodes.h"
+#include "input/x11/X11Keyboard.h"
 
 using X11Keyboard::XcbPointer;
 

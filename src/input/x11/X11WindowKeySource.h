@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowKeySource.h"
+#include "input/WindowKeySource.h"
 
 #include <QSocketNotifier>
 

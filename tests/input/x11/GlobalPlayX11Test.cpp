@@ -1,9 +1,9 @@
-#include "GlobalKeyboardController.h"
-#include "KeyboardEventMonitor.h"
+#include "input/GlobalKeyboardController.h"
+#include "input/KeyboardEventMonitor.h"
+#include "input/x11/X11KeyboardHook.h"
 #include "TestWindow.h"
 #include "XKeyRecorder.h"
 #include "XTestKeyboard.h"
-#include "x11/X11KeyboardHook.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "KeyboardEventMonitor.h"
+#include "input/KeyboardEventMonitor.h"
 #include "RepeatCounter.h"
 #include "TestWindow.h"
 #include "XKeyRecorder.h"

@@ -1,4 +1,4 @@
-#include "x11/X11StartupId.h"
+#include "input/x11/X11StartupId.h"
 
 #include <gtest/gtest.h>
 

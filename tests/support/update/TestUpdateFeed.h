@@ -3,7 +3,7 @@
 #include "LoopbackHttpsServer.h"
 #include "TestCertificateAuthority.h"
 #include "TestDebianPackages.h"
-#include "UpdateServiceSettings.h"
+#include "update/UpdateServiceSettings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "XBellListener.h"
 
-#include "x11/XcbXkb.h"
+#include "input/x11/XcbXkb.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "AlsaMidiBackend.h"
+#include "midi/backends/alsa/AlsaMidiBackend.h"
 
 #include <poll.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DestinationIdRegistry.h"
-#include "MidiBackend.h"
+#include "midi/DestinationIdRegistry.h"
+#include "midi/MidiBackend.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,7 +1,7 @@
-#include "JackClientOpening.h"
+#include "midi/backends/jack/JackClientOpening.h"
 
-#include "MidiLog.h"
-#include "PipeWireLatencyRequest.h"
+#include "midi/backends/jack/PipeWireLatencyRequest.h"
+#include "midi/MidiLog.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "JackMessageRing.h"
+#include "midi/backends/jack/JackMessageRing.h"
 
 #include <jack/midiport.h>
 

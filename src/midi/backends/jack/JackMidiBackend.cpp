@@ -1,6 +1,6 @@
-#include "JackMidiBackend.h"
+#include "midi/backends/jack/JackMidiBackend.h"
 
-#include "JackClientOpening.h"
+#include "midi/backends/jack/JackClientOpening.h"
 
 #include <jack/midiport.h>
 

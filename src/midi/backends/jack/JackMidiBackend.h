@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DestinationIdRegistry.h"
-#include "JackMessageRing.h"
-#include "MidiBackend.h"
-#include "WakeupPipe.h"
+#include "midi/backends/jack/JackMessageRing.h"
+#include "midi/backends/jack/WakeupPipe.h"
+#include "midi/DestinationIdRegistry.h"
+#include "midi/MidiBackend.h"
 
 #include <jack/jack.h>
 #include <jack/metadata.h>

@@ -1,4 +1,4 @@
-#include "PipeWireLatencyRequest.h"
+#include "midi/backends/jack/PipeWireLatencyRequest.h"
 
 #include <jack/jack.h>
 

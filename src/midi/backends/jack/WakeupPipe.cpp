@@ -1,6 +1,6 @@
-#include "WakeupPipe.h"
+#include "midi/backends/jack/WakeupPipe.h"
 
-#include "MidiLog.h"
+#include "midi/MidiLog.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "NullMidiBackend.h"
+#include "midi/backends/null/NullMidiBackend.h"
 
 namespace {
 
