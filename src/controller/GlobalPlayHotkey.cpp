@@ -2,15 +2,13 @@
 
 #include "input/HotkeyText.h"
 #include "input/SystemKeyboardMap.h"
-#include "input/ToggleHotkey.h"
 #include "storage/AppPreferences.h"
 
-GlobalPlayHotkey::GlobalPlayHotkey(PreferenceStore& preferences, GlobalPlayHotkeySettings settings,
-                                   const SystemKeyboardMap* keyboardMap, KeyboardLayoutKind layoutKind,
-                                   QObject* parent)
+GlobalPlayHotkey::GlobalPlayHotkey(PreferenceStore& preferences, Hotkey hotkey, const SystemKeyboardMap* keyboardMap,
+                                   KeyboardLayoutKind layoutKind, QObject* parent)
     : QObject(parent)
     , preferences_(preferences)
-    , settings_(std::move(settings))
+    , hotkey_(std::move(hotkey))
     , keyboardMap_(keyboardMap)
     , layoutKind_(layoutKind)
 {
@@ -22,21 +20,21 @@ GlobalPlayHotkey::GlobalPlayHotkey(PreferenceStore& preferences, GlobalPlayHotke
 void GlobalPlayHotkey::setKey(const QString& key)
 {
     // An empty text stays empty in the field; the hotkey itself is then "^".
-    const QString kept = key.trimmed().isEmpty() ? QString() : HotkeyText::normalizedKey(key);
-    if (kept == settings_.key)
+    const std::string kept = key.trimmed().isEmpty() ? std::string() : Hotkey::normalizedKey(key.toStdString());
+    if (kept == hotkey_.key)
         return;
-    settings_.key = kept;
+    hotkey_.key = kept;
     emit settingsChanged();
 }
 
 QString GlobalPlayHotkey::character() const
 {
-    return HotkeyText::normalizedKey(settings_.key);
+    return QString::fromStdString(Hotkey::normalizedKey(hotkey_.key));
 }
 
 QString GlobalPlayHotkey::displayedText() const
 {
-    return HotkeyText::modifiersPrefix(settings_.modifiers) + keycap().value_or(character());
+    return HotkeyText::modifiersPrefix(hotkey_.modifiers) + keycap().value_or(character());
 }
 
 // The keycap of the first key that can be the hotkey: the recorded key, else
@@ -45,8 +43,7 @@ std::optional<QString> GlobalPlayHotkey::keycap() const
 {
     if (!keyboardMap_)
         return std::nullopt;
-    const ToggleHotkey hotkey{character(), settings_.keyCode, settings_.modifiers};
-    for (const std::int64_t keyCode : hotkey.keyCodes(layoutKind_)) {
+    for (const std::int64_t keyCode : hotkey_.normalized().keyCodes(layoutKind_)) {
         if (const auto keycap = keyboardMap_->keycap(keyCode))
             return keycap->toLower();
     }
@@ -63,14 +60,14 @@ void GlobalPlayHotkey::setLayoutKind(KeyboardLayoutKind kind)
 
 QVariant GlobalPlayHotkey::keyCodeValue() const
 {
-    return settings_.keyCode ? QVariant::fromValue(*settings_.keyCode) : QVariant();
+    return hotkey_.keyCode ? QVariant::fromValue(*hotkey_.keyCode) : QVariant();
 }
 
 void GlobalPlayHotkey::setRecorded(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers)
 {
-    settings_ = {HotkeyText::normalizedKey(key), keyCode, modifiers};
+    hotkey_ = Hotkey{key.toStdString(), keyCode, modifiers}.normalized();
     emit settingsChanged();
-    AppPreferences::saveGlobalPlayHotkey(preferences_, settings_);
+    AppPreferences::saveGlobalPlayHotkey(preferences_, hotkey_);
     setRecording(false);
     emit recorded();
 }

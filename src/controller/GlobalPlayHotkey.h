@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Hotkey.h"
 #include "engine/KeyboardLayoutKind.h"
-#include "storage/GlobalPlayHotkeySettings.h"
 
 #include <QObject>
 #include <QString>
@@ -32,13 +32,15 @@ class GlobalPlayHotkey : public QObject {
     Q_PROPERTY(bool isRecording READ isRecording WRITE setRecording NOTIFY isRecordingChanged)
 
 public:
-    // Starts from `settings` as read from `preferences`, which must outlive
+    // Starts from `hotkey` as read from `preferences`, which must outlive
     // it, as must `keyboardMap`; a null map names the key by its character.
-    GlobalPlayHotkey(PreferenceStore& preferences, GlobalPlayHotkeySettings settings,
-                     const SystemKeyboardMap* keyboardMap, KeyboardLayoutKind layoutKind, QObject* parent = nullptr);
+    GlobalPlayHotkey(PreferenceStore& preferences, Hotkey hotkey, const SystemKeyboardMap* keyboardMap,
+                     KeyboardLayoutKind layoutKind, QObject* parent = nullptr);
 
-    const GlobalPlayHotkeySettings& settings() const { return settings_; }
-    const QString& key() const { return settings_.key; }
+    // Its key is the text of the field, empty when that is; the capture
+    // paths normalise it once they are given it.
+    const Hotkey& hotkey() const { return hotkey_; }
+    QString key() const { return QString::fromStdString(hotkey_.key); }
     void setKey(const QString& key);
     // The character the hotkey matches: "^" for an empty text.
     QString character() const;
@@ -62,11 +64,11 @@ signals:
 
 private:
     QVariant keyCodeValue() const;
-    qint64 modifiersRawValue() const { return settings_.modifiers.rawValue(); }
+    qint64 modifiersRawValue() const { return hotkey_.modifiers.rawValue(); }
     std::optional<QString> keycap() const;
 
     PreferenceStore& preferences_;
-    GlobalPlayHotkeySettings settings_;
+    Hotkey hotkey_;
     const SystemKeyboardMap* keyboardMap_;
     KeyboardLayoutKind layoutKind_;
     bool isRecording_ = false;

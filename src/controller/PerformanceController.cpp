@@ -355,17 +355,14 @@ void PerformanceController::updateKeyCapture()
 {
     // The stored character, not the keycap shown: the capture matches "^"
     // by the key left of "1", whatever that key prints.
-    keyCapture_->hotkey = hotkey_->character();
-    keyCapture_->hotkeyKeyCode = hotkey_->settings().keyCode;
-    keyCapture_->hotkeyModifiers = hotkey_->settings().modifiers;
+    keyCapture_->setHotkey(hotkey_->hotkey());
     keyCapture_->layoutKind = state_.keyboardLayout;
     keyCapture_->isRecordingHotkey = hotkey_->isRecording();
 }
 
 void PerformanceController::updateGlobalKeyboardHotkey()
 {
-    const GlobalPlayHotkeySettings& hotkey = hotkey_->settings();
-    globalKeyboard_->setHotkey(hotkey_->character(), hotkey.keyCode, hotkey.modifiers);
+    globalKeyboard_->setHotkey(hotkey_->hotkey());
 }
 
 // Runs the reactions of every field that changed, after all of them are in

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ClavioState.h"
-#include "storage/GlobalPlayHotkeySettings.h"
+#include "engine/Hotkey.h"
 #include "storage/PresetStore.h"
 #include "storage/TAVROPreset.h"
 
@@ -13,7 +13,7 @@ class SystemKeyboardMap;
 // What the controller starts from, read once from the preferences: the
 // hotkey, the presets, the one chosen and the state it plays.
 struct StartupValues {
-    GlobalPlayHotkeySettings hotkey;
+    Hotkey hotkey;
     PresetLoadResult presets;
     std::string selectedPresetID;
     ClavioState state;

@@ -66,7 +66,7 @@ void GlobalKeyboardController::setLayoutKind(KeyboardLayoutKind layout)
     updateCapture();
 }
 
-const ToggleHotkey& GlobalKeyboardController::hotkey() const
+const Hotkey& GlobalKeyboardController::hotkey() const
 {
     return hotkey_;
 }
@@ -111,10 +111,9 @@ void GlobalKeyboardController::setEnabled(bool enabled)
     updateCapture();
 }
 
-void GlobalKeyboardController::setHotkey(const QString& key, std::optional<std::int64_t> keyCode,
-                                         HotkeyModifiers modifiers)
+void GlobalKeyboardController::setHotkey(const Hotkey& hotkey)
 {
-    hotkey_ = ToggleHotkey{HotkeyText::normalizedKey(key), keyCode, modifiers};
+    hotkey_ = hotkey.normalized();
     pressedKeys_.clear();
     updateCapture();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/HotkeyModifiers.h"
+#include "engine/Hotkey.h"
 #include "engine/KeyboardLayoutKind.h"
 #include "input/GlobalKeyboardHook.h"
-#include "input/ToggleHotkey.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 // Global Play: keeps the keyboard playing while another application is in
 // front, and lets the hotkey switch it on and off from there.
@@ -49,7 +47,7 @@ public:
     QString unavailableReason() const;
 
     void setLayoutKind(KeyboardLayoutKind layout);
-    const ToggleHotkey& hotkey() const;
+    const Hotkey& hotkey() const;
 
     KeyCallback onKeyDown;
     KeyCallback onKeyUp;
@@ -60,7 +58,8 @@ public:
     void start();
     void stop();
     void setEnabled(bool enabled);
-    void setHotkey(const QString& key, std::optional<std::int64_t> keyCode, HotkeyModifiers modifiers);
+    // Kept with its key normalised.
+    void setHotkey(const Hotkey& hotkey);
     void setApplicationActive(bool active);
 
 signals:
@@ -84,7 +83,7 @@ private:
     QString statusText_ = offText;
     QString unavailableReason_;
     KeyboardLayoutKind layoutKind_ = KeyboardLayoutKind::qwertz;
-    ToggleHotkey hotkey_;
+    Hotkey hotkey_;
     bool isApplicationActive_ = false;
     // Keys whose key-down was played and whose key-up has not come yet, with
     // the identifier they played.

@@ -59,14 +59,4 @@ QString modifiersPrefix(HotkeyModifiers modifiers)
     return prefix;
 }
 
-QString normalizedKey(const QString& key)
-{
-    return QString::fromStdString(HotkeyKey::normalized(key.toStdString()));
-}
-
-QString defaultKey()
-{
-    return QString::fromUtf8(HotkeyKey::defaultKey);
-}
-
 } // namespace HotkeyText

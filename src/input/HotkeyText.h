@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/HotkeyKey.h"
 #include "engine/HotkeyModifiers.h"
 
 #include <QString>
 #include <Qt>
 
 // Qt's side of the hotkey values: the modifier flags of key events, and the
-// hotkey as the window shows and edits it.
+// modifiers as the window shows them.
 namespace HotkeyText {
 
 // Takes Control, Alt, Shift and Meta (the Super key on Linux desktops, which
@@ -18,9 +17,5 @@ HotkeyModifiers modifiersFromQt(Qt::KeyboardModifiers modifiers);
 // "Ctrl+", "Alt+", "Shift+", "Super+" for the members present, always in
 // that order ("⌃⌥⇧⌘" on macOS); empty for no modifiers.
 QString modifiersPrefix(HotkeyModifiers modifiers);
-
-// HotkeyKey's rule and default on Qt's strings.
-QString normalizedKey(const QString& key);
-QString defaultKey();
 
 } // namespace HotkeyText

@@ -1,9 +1,9 @@
 #include "input/KeyboardEventMonitor.h"
 
 #include "engine/PhysicalKeyMapper.h"
+#include "input/HotkeyText.h"
 #include "input/LinuxKeyCodes.h"
 #include "input/SystemKeyboardHook.h"
-#include "input/ToggleHotkey.h"
 
 #include <QCoreApplication>
 #include <QInputMethodQueryEvent>
@@ -89,6 +89,11 @@ void KeyboardEventMonitor::setWindow(QWindow* window)
     }
 }
 
+void KeyboardEventMonitor::setHotkey(const Hotkey& hotkey)
+{
+    hotkey_ = hotkey.normalized();
+}
+
 std::optional<QString> KeyboardEventMonitor::playableCharacter(std::int64_t keyCode, const QString& text,
                                                                KeyboardLayoutKind layout)
 {
@@ -100,8 +105,8 @@ std::optional<QString> KeyboardEventMonitor::playableCharacter(std::int64_t keyC
 std::optional<QString> KeyboardEventMonitor::hotkeyString(std::int64_t keyCode, const QString& text,
                                                           KeyboardLayoutKind layout)
 {
-    if (ToggleHotkey::caretHotkeyCodes.contains(keyCode))
-        return HotkeyText::defaultKey();
+    if (Hotkey::caretKeyCodes.contains(keyCode))
+        return QString::fromUtf8(Hotkey::defaultKey);
     if (const auto character = PhysicalKeyMapper::character(keyCode, layout))
         return QString::fromStdString(*character).toLower();
     return singleCharacter(text);
@@ -155,7 +160,7 @@ bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
             onRecordedHotkey(*key, keyCode, modifiers);
         return true;
     }
-    if (!event.isAutoRepeat() && isToggleHotkey(keyCode, modifiers)) {
+    if (!event.isAutoRepeat() && hotkey_.matches(keyCode, modifiers, layoutKind)) {
         if (onHotkey)
             onHotkey();
         return true;
@@ -219,7 +224,7 @@ bool KeyboardEventMonitor::playDirectly(const WindowKeySource::KeyEvent& event, 
     if (held != heldKeys_.end())
         return true;
     if (isRecordingHotkey || event.modifiers.containsShortcutModifier() ||
-        isToggleHotkey(event.keyCode, event.modifiers) || isKeyboardElsewhere())
+        hotkey_.matches(event.keyCode, event.modifiers, layoutKind) || isKeyboardElsewhere())
         return false;
     const auto character = PhysicalKeyMapper::character(event.keyCode, layoutKind);
     if (!character)
@@ -258,12 +263,6 @@ bool KeyboardEventMonitor::takeCopyOfPlayed(const KeyStamp& stamp)
         return false;
     playedAwaitingCopy_.erase(copy);
     return true;
-}
-
-bool KeyboardEventMonitor::isToggleHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const
-{
-    const ToggleHotkey toggle{HotkeyText::normalizedKey(hotkey), hotkeyKeyCode, hotkeyModifiers};
-    return toggle.matches(keyCode, modifiers, layoutKind);
 }
 
 // A focus object that takes input method text is a text field being edited.

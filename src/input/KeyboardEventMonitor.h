@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Hotkey.h"
 #include "engine/KeyboardLayoutKind.h"
-#include "input/HotkeyText.h"
 #include "input/WindowKeySource.h"
 
 #include <QObject>
@@ -23,7 +23,8 @@ class QKeyEvent;
 // detects the Global Play hotkey and records a new one. Where the window
 // system lets the window's keys be read directly, the plain playing keys and
 // their releases play from there, ahead of Qt's copy of the same events. The owner sets the
-// fields and replaces the callbacks wholesale; a missing callback is skipped.
+// fields and the hotkey and replaces the callbacks wholesale; a missing
+// callback is skipped.
 class KeyboardEventMonitor : public QObject {
     Q_OBJECT
 
@@ -37,10 +38,6 @@ public:
 
     KeyCallback onKeyDown;
     KeyCallback onKeyUp;
-    // May be the hotkey's display text: only its last character counts.
-    QString hotkey = HotkeyText::defaultKey();
-    std::optional<std::int64_t> hotkeyKeyCode;
-    HotkeyModifiers hotkeyModifiers;
     KeyboardLayoutKind layoutKind = KeyboardLayoutKind::qwertz;
     bool isRecordingHotkey = false;
     RecordedHotkeyCallback onRecordedHotkey;
@@ -54,6 +51,9 @@ public:
 
     // Moves the monitor to `window`, or takes it off its window when null.
     void setWindow(QWindow* window);
+    // The key may be the hotkey's display text: only its last character
+    // counts.
+    void setHotkey(const Hotkey& hotkey);
 
     // The key identifier a key plays: its character in the layout, so Shift
     // and Caps Lock never change it; otherwise the key's own text when that
@@ -88,7 +88,6 @@ private:
     void releaseKey(std::map<std::int64_t, QString>::iterator held);
     void rememberPlayed(const KeyStamp& stamp);
     bool takeCopyOfPlayed(const KeyStamp& stamp);
-    bool isToggleHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const;
     bool isTextInputFocused() const;
     bool isKeyboardElsewhere() const;
     void releaseHeldKeys();
@@ -98,6 +97,8 @@ private:
     // the identifier they played, so their release follows the key.
     std::map<std::int64_t, QString> heldKeys_;
     std::unique_ptr<WindowKeySource> directKeys_;
+    // Normalised once here, not on each key press.
+    Hotkey hotkey_;
     // Events the direct copy has played whose Qt copy has not come yet; that
     // one is then only consumed.
     std::deque<KeyStamp> playedAwaitingCopy_;

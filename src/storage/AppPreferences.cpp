@@ -1,6 +1,7 @@
 #include "storage/AppPreferences.h"
 
 #include "storage/BootIdentifier.h"
+#include "storage/GlobalPlayHotkeyCoding.h"
 #include "storage/JsonText.h"
 #include "storage/LegacyPreferenceLookup.h"
 #include "storage/PreferenceKeys.h"
@@ -33,18 +34,18 @@ std::optional<AppPreferences::MidiConnections> decodeConnections(const QByteArra
 
 } // namespace
 
-GlobalPlayHotkeySettings AppPreferences::loadGlobalPlayHotkey(PreferenceStore& store)
+Hotkey AppPreferences::loadGlobalPlayHotkey(PreferenceStore& store)
 {
     const auto data = LegacyPreferenceLookup::storedData(store, PreferenceKeys::globalPlayHotkey);
     if (!data)
         return {};
     const auto record = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
-    return GlobalPlayHotkeyCoding::decode(record).value_or(GlobalPlayHotkeySettings{});
+    return GlobalPlayHotkeyCoding::decode(record).value_or(Hotkey{});
 }
 
-void AppPreferences::saveGlobalPlayHotkey(PreferenceStore& store, const GlobalPlayHotkeySettings& settings)
+void AppPreferences::saveGlobalPlayHotkey(PreferenceStore& store, const Hotkey& hotkey)
 {
-    if (const auto text = JsonText::compact(GlobalPlayHotkeyCoding::encode(settings)))
+    if (const auto text = JsonText::compact(GlobalPlayHotkeyCoding::encode(hotkey)))
         store.setData(PreferenceKeys::globalPlayHotkey.name, QByteArray::fromStdString(*text));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Hotkey.h"
 #include "engine/KeyboardLayoutKind.h"
-#include "storage/GlobalPlayHotkeySettings.h"
 #include "storage/PreferenceStore.h"
 #include "storage/TAVROPreset.h"
 
@@ -20,10 +20,10 @@ class AppPreferences {
 public:
     AppPreferences() = delete;
 
-    static GlobalPlayHotkeySettings loadGlobalPlayHotkey(PreferenceStore& store);
+    static Hotkey loadGlobalPlayHotkey(PreferenceStore& store);
     // Stores the key normalised, as compact JSON without "keyCode" when there
     // is none.
-    static void saveGlobalPlayHotkey(PreferenceStore& store, const GlobalPlayHotkeySettings& settings);
+    static void saveGlobalPlayHotkey(PreferenceStore& store, const Hotkey& hotkey);
 
     // The stored selection when it names one of the presets, else the
     // built-in preset's id.

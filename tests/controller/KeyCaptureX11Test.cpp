@@ -166,8 +166,8 @@ TEST_F(KeyCapture, RecordingTakesTheNextKeyWithItsModifiersAndKeepsIt)
     keyboard.type(Keys::k, {Keys::control});
     ASSERT_TRUE(QTest::qWaitFor([this] { return !controller().globalPlayHotkey()->isRecording(); }));
     EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), "Ctrl+k");
-    const GlobalPlayHotkeySettings recorded{"k", 40, HotkeyModifiers::control};
-    EXPECT_EQ(controller().globalPlayHotkey()->settings(), recorded);
+    const Hotkey recorded{"k", 40, HotkeyModifiers::control};
+    EXPECT_EQ(controller().globalPlayHotkey()->hotkey(), recorded);
     EXPECT_EQ(AppPreferences::loadGlobalPlayHotkey(preferences()), recorded);
     EXPECT_EQ(received(), Stream{});
 

@@ -544,7 +544,7 @@ TEST_F(Controller, HotkeyTextIsNormalised)
     controller().globalPlayHotkey()->setRecorded("K", 40, HotkeyModifiers::shift | HotkeyModifiers::command);
     EXPECT_FALSE(controller().globalPlayHotkey()->isRecording());
     EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), "Shift+Super+k");
-    const GlobalPlayHotkeySettings stored{"k", 40, HotkeyModifiers::shift | HotkeyModifiers::command};
+    const Hotkey stored{"k", 40, HotkeyModifiers::shift | HotkeyModifiers::command};
     EXPECT_EQ(AppPreferences::loadGlobalPlayHotkey(preferences()), stored);
 }
 

@@ -162,7 +162,7 @@ struct CaptureCase {
     const char* name;
     bool applicationActive;
     bool enabled;
-    ToggleHotkey hotkey;
+    Hotkey hotkey;
     KeyboardLayoutKind layout;
     std::vector<KeyCombination> included;
     std::vector<KeyCombination> excluded;
@@ -176,7 +176,7 @@ TEST_P(Capture, TakesTheHotkeyAndWhileOnThePlayingKeysWithAndWithoutShift)
     const auto& c = GetParam();
     controller.setApplicationActive(c.applicationActive);
     controller.setLayoutKind(c.layout);
-    controller.setHotkey(c.hotkey.key, c.hotkey.keyCode, c.hotkey.modifiers);
+    controller.setHotkey(c.hotkey);
     controller.setEnabled(c.enabled);
     for (const auto& combination : c.included)
         EXPECT_TRUE(hook->captured.contains(combination)) << combination.keyCode;
@@ -299,8 +299,8 @@ class SetHotkey : public GlobalKeyboardControllerTest, public testing::WithParam
 
 TEST_P(SetHotkey, StoresTheNormalisedCharacter)
 {
-    controller.setHotkey(QString::fromUtf8(GetParam().key), std::nullopt, none);
-    EXPECT_EQ(controller.hotkey().key, QString::fromUtf8(GetParam().stored));
+    controller.setHotkey({GetParam().key, std::nullopt, none});
+    EXPECT_EQ(controller.hotkey().key, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SetHotkey,

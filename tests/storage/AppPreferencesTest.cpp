@@ -10,15 +10,15 @@ using namespace Qt::Literals::StringLiterals;
 
 constexpr auto hotkeyKey = "TAVRO.GlobalPlayHotkey.v1"_L1;
 
-GlobalPlayHotkeySettings hotkey(const char* key, std::optional<std::int64_t> keyCode, std::int64_t modifiers)
+Hotkey hotkey(const char* key, std::optional<std::int64_t> keyCode, std::int64_t modifiers)
 {
-    return {QString::fromUtf8(key), keyCode, HotkeyModifiers(modifiers)};
+    return {key, keyCode, HotkeyModifiers(modifiers)};
 }
 
 struct LoadCase {
     const char* name;
     const char* stored;
-    GlobalPlayHotkeySettings loaded;
+    Hotkey loaded;
 };
 
 class HotkeyLoading : public testing::TestWithParam<LoadCase> {
@@ -43,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"NullKeyCode", R"({"key":"k","keyCode":null,"modifiersRawValue":2})", hotkey("k", {}, 2)},
                     LoadCase{"UnknownModifierBitsKept", R"({"key":"k","modifiersRawValue":1099511627793})",
                              hotkey("k", {}, 1099511627793)},
-                    LoadCase{"WithoutModifiers", R"({"key":"k","keyCode":40})", GlobalPlayHotkeySettings{}},
-                    LoadCase{"KeyNotText", R"({"key":7,"modifiersRawValue":0})", GlobalPlayHotkeySettings{}},
+                    LoadCase{"WithoutModifiers", R"({"key":"k","keyCode":40})", Hotkey{}},
+                    LoadCase{"KeyNotText", R"({"key":7,"modifiersRawValue":0})", Hotkey{}},
                     LoadCase{"KeyCodeNotANumber", R"({"key":"k","keyCode":"40","modifiersRawValue":0})",
-                             GlobalPlayHotkeySettings{}},
-                    LoadCase{"NotJson", "k+ctrl", GlobalPlayHotkeySettings{}}),
+                             Hotkey{}},
+                    LoadCase{"NotJson", "k+ctrl", Hotkey{}}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(Hotkey, FoundOnlyInTheEarlierReleaseStoreIsCopiedToTheCurrentKey)
@@ -63,7 +63,7 @@ TEST(Hotkey, FoundOnlyInTheEarlierReleaseStoreIsCopiedToTheCurrentKey)
 
 struct SaveCase {
     const char* name;
-    GlobalPlayHotkeySettings saved;
+    Hotkey saved;
     const char* stored;
 };
 

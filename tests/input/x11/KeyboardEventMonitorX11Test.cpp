@@ -96,6 +96,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {"down q", "up q"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct HotkeyCase {
+    const char* name;
+    Hotkey hotkey;
+    std::function<void(Keys&)> keys;
+    Log log;
+};
+
+class HotkeyInWindow : public KeyboardEventMonitorX11, public testing::WithParamInterface<HotkeyCase> { };
+
+// The hotkey may come as typed or as shown: it matches by its last character,
+// whichever copy of the key event gets there first.
+TEST_P(HotkeyInWindow, MatchesTheHotkeyAsItIsShownOrTyped)
+{
+    monitor.setHotkey(GetParam().hotkey);
+    GetParam().keys(keyboard);
+    EXPECT_EQ(settled(), GetParam().log);
+}
+
+const HotkeyModifiers noModifiers;
+const HotkeyModifiers shiftSuper = HotkeyModifiers::shift | HotkeyModifiers::command;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HotkeyInWindow,
+    testing::Values(
+        HotkeyCase{"typed_playing_key", {" M ", std::nullopt, noModifiers}, [](Keys& k) { k.type(Keys::m); },
+                   {"hotkey", "up m"}},
+        HotkeyCase{"shown_with_its_modifiers", {"Shift+Super+K", std::nullopt, shiftSuper},
+                   [](Keys& k) { k.type(Keys::k, {Keys::shift, Keys::super}); }, {"hotkey"}},
+        HotkeyCase{"the_caret_key_plays_then", {"M", std::nullopt, noModifiers}, [](Keys& k) { k.type(Keys::grave); },
+                   {"down `", "up `"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(KeyboardEventMonitorX11, HeldKeyPlaysOnceWhileTheServerRepeatsIt)
 {
     RepeatCounter counter;

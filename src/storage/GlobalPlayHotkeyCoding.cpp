@@ -1,4 +1,4 @@
-#include "storage/GlobalPlayHotkeySettings.h"
+#include "storage/GlobalPlayHotkeyCoding.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,18 +25,18 @@ std::optional<std::int64_t> integer(const json& value)
 
 namespace GlobalPlayHotkeyCoding {
 
-json encode(const GlobalPlayHotkeySettings& settings)
+json encode(const Hotkey& hotkey)
 {
     json record{
-        {"key", HotkeyKey::normalized(settings.key.toStdString())},
-        {"modifiersRawValue", settings.modifiers.rawValue()},
+        {"key", Hotkey::normalizedKey(hotkey.key)},
+        {"modifiersRawValue", hotkey.modifiers.rawValue()},
     };
-    if (settings.keyCode)
-        record["keyCode"] = *settings.keyCode;
+    if (hotkey.keyCode)
+        record["keyCode"] = *hotkey.keyCode;
     return record;
 }
 
-std::optional<GlobalPlayHotkeySettings> decode(const json& record)
+std::optional<Hotkey> decode(const json& record)
 {
     if (!record.is_object())
         return std::nullopt;
@@ -44,16 +44,16 @@ std::optional<GlobalPlayHotkeySettings> decode(const json& record)
     const auto modifiers = record.find("modifiersRawValue");
     if (key == record.end() || !key->is_string() || modifiers == record.end() || !integer(*modifiers))
         return std::nullopt;
-    GlobalPlayHotkeySettings settings;
-    settings.key = QString::fromStdString(HotkeyKey::normalized(key->get<std::string>()));
-    settings.modifiers = HotkeyModifiers(*integer(*modifiers));
+    Hotkey hotkey;
+    hotkey.key = Hotkey::normalizedKey(key->get<std::string>());
+    hotkey.modifiers = HotkeyModifiers(*integer(*modifiers));
     const auto keyCode = record.find("keyCode");
     if (keyCode != record.end() && !keyCode->is_null()) {
-        settings.keyCode = integer(*keyCode);
-        if (!settings.keyCode)
+        hotkey.keyCode = integer(*keyCode);
+        if (!hotkey.keyCode)
             return std::nullopt;
     }
-    return settings;
+    return hotkey;
 }
 
 } // namespace GlobalPlayHotkeyCoding

@@ -1,4 +1,6 @@
-#include "engine/HotkeyKey.h"
+#include "engine/Hotkey.h"
+
+#include "engine/PhysicalKeyMapper.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -39,9 +41,7 @@ icu::UnicodeString lastCharacter(const icu::UnicodeString& text)
 
 } // namespace
 
-namespace HotkeyKey {
-
-std::string normalized(std::string_view key)
+std::string Hotkey::normalizedKey(std::string_view key)
 {
     const icu::UnicodeString text =
         trimmed(icu::UnicodeString::fromUTF8(icu::StringPiece(key.data(), static_cast<std::int32_t>(key.size()))));
@@ -57,4 +57,26 @@ std::string normalized(std::string_view key)
     return utf8;
 }
 
-} // namespace HotkeyKey
+Hotkey Hotkey::normalized() const
+{
+    return {normalizedKey(key), keyCode, modifiers};
+}
+
+bool Hotkey::matches(std::int64_t pressedKeyCode, HotkeyModifiers pressedModifiers, KeyboardLayoutKind layout) const
+{
+    return pressedModifiers == modifiers && keyCodes(layout).contains(pressedKeyCode);
+}
+
+std::set<std::int64_t> Hotkey::keyCodes(KeyboardLayoutKind layout) const
+{
+    if (keyCode)
+        return {*keyCode};
+    if (key == defaultKey)
+        return caretKeyCodes;
+    std::set<std::int64_t> codes;
+    for (const auto& [code, character] : PhysicalKeyMapper::table(layout)) {
+        if (character == key)
+            codes.insert(code);
+    }
+    return codes;
+}
