@@ -43,7 +43,7 @@ void pressAndRelease(benchmark::State& run, bool sixteenHeld)
     QtScheduler scheduler;
     PerformanceController controller(MidiBackendFactory::create(), scheduler, preferences, createSystemKeyboardMap(),
                                      createSystemKeyboardHook());
-    controller.setState(richStrummedChords(sixteenHeld));
+    controller.settings()->setState(richStrummedChords(sixteenHeld));
     if (sixteenHeld) {
         for (const char* key : {"z", "x", "c", "v", "b", "n", "m", ",", "s", "d", "f", "g", "h", "j", "k", "l"})
             controller.handleKeyDown(key);

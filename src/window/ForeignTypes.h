@@ -2,7 +2,9 @@
 
 #include "controller/GlobalPlayHotkey.h"
 #include "controller/KeyHighlights.h"
+#include "controller/KeyInputs.h"
 #include "controller/PerformanceController.h"
+#include "controller/PerformanceSettings.h"
 #include "controller/PresetLibrary.h"
 #include "controller/PresetListModel.h"
 #include "input/GlobalKeyboardController.h"
@@ -20,6 +22,20 @@ struct PerformanceControllerForeign {
     QML_FOREIGN(PerformanceController)
     QML_NAMED_ELEMENT(PerformanceController)
     QML_UNCREATABLE("The performance controller comes from the application.")
+};
+
+struct PerformanceSettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(PerformanceSettings)
+    QML_NAMED_ELEMENT(PerformanceSettings)
+    QML_UNCREATABLE("The playing settings come from the performance controller.")
+};
+
+struct KeyInputsForeign {
+    Q_GADGET
+    QML_FOREIGN(KeyInputs)
+    QML_NAMED_ELEMENT(KeyInputs)
+    QML_UNCREATABLE("The key inputs come from the performance controller.")
 };
 
 struct MidiOutputManagerForeign {

@@ -8,11 +8,12 @@ WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& p
     : controller_(controller)
     , tour_(preferences)
 {
-    controller.setKeyboardTakenByWindowCheck(&OpenPopups::takeKeyboard);
-    keyboard_.setState(controller.state());
+    controller.keyInputs()->setKeyboardTakenByWindowCheck(&OpenPopups::takeKeyboard);
+    const PerformanceSettings* settings = controller.settings();
+    keyboard_.setState(settings->state());
     keyboard_.setKeyboardMap(controller.keyboardMap());
-    QObject::connect(&controller, &PerformanceController::stateChanged, &keyboard_,
-                     [this] { keyboard_.setState(controller_.state()); });
+    QObject::connect(settings, &PerformanceSettings::stateChanged, &keyboard_,
+                     [this, settings] { keyboard_.setState(settings->state()); });
     KeyHighlights* highlights = controller.keyHighlights();
     const auto showLights = [this, highlights] {
         keyboard_.setLights(highlights->activeKeySet(), highlights->highlightedKeySet());

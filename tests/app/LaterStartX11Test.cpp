@@ -93,7 +93,7 @@ TEST_F(LaterStart, LoadsItsPresetFileIntoTheRunningTAVROAndEnds)
     QByteArray errors;
     EXPECT_EQ(startLater({u"Bright chords.tvp"_s}, errors), 0) << errors.constData();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell().controller().presetLibrary()->selectedPresetID() == bright.id.c_str(); }));
-    EXPECT_EQ(shell().controller().state().rootSemitone, 9);
+    EXPECT_EQ(shell().controller().settings()->state().rootSemitone, 9);
     EXPECT_EQ(shell().controller().presetLibrary()->presetList().back(), bright);
 }
 

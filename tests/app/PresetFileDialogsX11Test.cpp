@@ -186,7 +186,7 @@ TEST_F(PresetDialogs, OpeningLoadsTheChosenFile)
 {
     ASSERT_TRUE(loadFirstListed({u"Mine.tvp"_s}));
     EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"M1"_s);
-    EXPECT_EQ(shell().controller().state(), mine.state);
+    EXPECT_EQ(shell().controller().settings()->state(), mine.state);
 }
 
 struct TypedNameCase {

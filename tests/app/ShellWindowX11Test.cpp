@@ -102,8 +102,8 @@ TEST_F(ProblemNotice, TellsOnceThatTheSettingsCouldNotBeSaved)
     {
         // Smaller than any settings file, so every write fails.
         const FileSizeLimit limit(16);
-        shell().controller().globalPlayHotkey()->setRecorded(u"k"_s, 40, {});
-        shell().controller().globalPlayHotkey()->setRecorded(u"j"_s, 38, {});
+        shell().controller().keyInputs()->globalPlayHotkey()->setRecorded(u"k"_s, 40, {});
+        shell().controller().keyInputs()->globalPlayHotkey()->setRecorded(u"j"_s, 38, {});
     }
     const QString problem = shell().controller().preferencesProblem();
     ASSERT_TRUE(problem.startsWith("TAVRO could not save its settings in ")) << problem.toStdString();
@@ -117,7 +117,7 @@ TEST_F(ProblemNotice, TellsEachFailureThatFollowsASuccess)
 {
     ASSERT_TRUE(start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    auto& hotkey = *shell().controller().globalPlayHotkey();
+    auto& hotkey = *shell().controller().keyInputs()->globalPlayHotkey();
     const auto failingSave = [&](const QString& key, int code) {
         const FileSizeLimit limit(16);
         hotkey.setRecorded(key, code, {});

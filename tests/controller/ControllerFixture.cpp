@@ -20,6 +20,16 @@ std::unique_ptr<PerformanceController> ControllerFixture::makeController(std::un
                                                    createSystemKeyboardMap(), createSystemKeyboardHook());
 }
 
+ClavioState ControllerFixture::majorTriads()
+{
+    ClavioState state;
+    state.scaleName = "Major";
+    state.keyboardLayout = KeyboardLayoutKind::qwerty;
+    state.chordMode = ChordMode::triad;
+    state.humanizeVelocity = 0;
+    return state;
+}
+
 void ControllerFixture::TearDown()
 {
     controller_.reset();

@@ -23,7 +23,12 @@ protected:
     static std::unique_ptr<PerformanceController> makeController(std::unique_ptr<MidiBackend> backend,
                                                                  Scheduler& scheduler, PreferenceStore& preferences);
 
+    // Major triads on a QWERTY keyboard, without humanising: "a" plays C E G.
+    static ClavioState majorTriads();
+
     PerformanceController& controller() { return *controller_; }
+    PerformanceSettings& settings() { return *controller_->settings(); }
+    KeyInputs& keyInputs() { return *controller_->keyInputs(); }
     ManualScheduler& clock() { return clock_; }
     PreferenceStore& preferences() { return *preferences_; }
     const TemporaryUserFolders& folders() const { return folders_; }

@@ -17,7 +17,7 @@ void JackControllerFixture::SetUp()
     // The controller silences every channel once somebody listens; the
     // tests start after that.
     receivedWhileRunning(32, 2s);
-    controller().setState(majorTriads());
+    settings().setState(majorTriads());
 }
 
 void JackControllerFixture::TearDown()
@@ -102,16 +102,6 @@ void JackControllerFixture::selectDestination(quint32 id, const std::string& por
 {
     controller().midi()->setSelectedDestinationID(id);
     EXPECT_TRUE(peer_->waitForConnection(port, 2s));
-}
-
-ClavioState JackControllerFixture::majorTriads()
-{
-    ClavioState state;
-    state.scaleName = "Major";
-    state.keyboardLayout = KeyboardLayoutKind::qwerty;
-    state.chordMode = ChordMode::triad;
-    state.humanizeVelocity = 0;
-    return state;
 }
 
 std::string JackControllerFixture::peerPortName(const std::string& port) const

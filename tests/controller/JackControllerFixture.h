@@ -48,8 +48,6 @@ protected:
     // The full name of a port of the peer, as the MIDI system lists it.
     std::string peerPortName(const std::string& port) const;
 
-    static ClavioState majorTriads();
-
 private:
     std::unique_ptr<JackTestPeer> peer_;
 };

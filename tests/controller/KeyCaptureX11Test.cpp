@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(testWindow.activate());
     }
 
-    void attach() { controller().attachKeyCapture(testWindow.window()); }
+    void attach() { keyInputs().attachKeyCapture(testWindow.window()); }
 
     // What the peer has received by the time it holds `count` messages.
     Stream waitForMidi(std::size_t count)
@@ -102,7 +102,7 @@ protected:
 
     bool otherApplicationReceived(std::uint8_t key) { return otherApplication.hasReceived({true, key}); }
 
-    GlobalKeyboardController& globalPlay() { return *controller().globalKeyboard(); }
+    GlobalKeyboardController& globalPlay() { return *keyInputs().globalKeyboard(); }
 
     TestWindow testWindow;
     XKeyRecorder otherApplication;
@@ -162,19 +162,19 @@ TEST_F(KeyCapture, FocusedTextFieldGetsTheKeysAndNothingPlays)
 TEST_F(KeyCapture, RecordingTakesTheNextKeyWithItsModifiersAndKeepsIt)
 {
     attach();
-    controller().beginGlobalPlayHotkeyRecording();
+    keyInputs().beginGlobalPlayHotkeyRecording();
     keyboard.type(Keys::k, {Keys::control});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller().globalPlayHotkey()->isRecording(); }));
-    EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), "Ctrl+k");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !keyInputs().globalPlayHotkey()->isRecording(); }));
+    EXPECT_EQ(keyInputs().globalPlayHotkey()->displayedText(), "Ctrl+k");
     const Hotkey recorded{"k", 40, HotkeyModifiers::control};
-    EXPECT_EQ(controller().globalPlayHotkey()->hotkey(), recorded);
+    EXPECT_EQ(keyInputs().globalPlayHotkey()->hotkey(), recorded);
     EXPECT_EQ(AppPreferences::loadGlobalPlayHotkey(preferences()), recorded);
     EXPECT_EQ(received(), Stream{});
 
     // The new hotkey works from another application.
     ASSERT_TRUE(switchToOtherApplication());
     keyboard.type(Keys::k, {Keys::control});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return controller().globalPlayBinding(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return keyInputs().globalPlayBinding(); }));
     ASSERT_TRUE(otherApplicationSettled());
     EXPECT_FALSE(otherApplicationReceived(Keys::k));
 }
@@ -183,10 +183,10 @@ TEST_F(KeyCapture, DefaultHotkeyTogglesGlobalPlayInTheWindow)
 {
     attach();
     keyboard.type(Keys::grave);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return controller().globalPlayBinding(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return keyInputs().globalPlayBinding(); }));
     EXPECT_EQ(globalPlay().statusText(), GlobalKeyboardController::onText);
     keyboard.type(Keys::grave);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller().globalPlayBinding(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !keyInputs().globalPlayBinding(); }));
     EXPECT_EQ(globalPlay().statusText(), GlobalKeyboardController::readyText);
 }
 
@@ -196,7 +196,7 @@ TEST_F(KeyCapture, GlobalPlayOffLeavesKeysToTheOtherApplicationButTakesTheHotkey
     ASSERT_TRUE(switchToOtherApplication());
     keyboard.type(Keys::a);
     keyboard.type(Keys::grave);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return controller().globalPlayBinding(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return keyInputs().globalPlayBinding(); }));
     ASSERT_TRUE(otherApplicationSettled());
     EXPECT_TRUE(otherApplicationReceived(Keys::a));
     EXPECT_FALSE(otherApplicationReceived(Keys::grave));
@@ -216,7 +216,7 @@ bool isAllNotesOffSweep(const Stream& stream)
 TEST_F(KeyCapture, GlobalPlayOnPlaysFromTheOtherApplicationAndLeavesItsShortcuts)
 {
     attach();
-    controller().setGlobalPlayBinding(true);
+    keyInputs().setGlobalPlayBinding(true);
     ASSERT_TRUE(switchToOtherApplication());
     keyboard.type(Keys::a);
     EXPECT_EQ(waitForMidi(6), aDown + aUp);
@@ -229,7 +229,7 @@ TEST_F(KeyCapture, GlobalPlayOnPlaysFromTheOtherApplicationAndLeavesItsShortcuts
 
     // Switching off from there silences everything.
     keyboard.type(Keys::grave);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller().globalPlayBinding(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !keyInputs().globalPlayBinding(); }));
     EXPECT_TRUE(isAllNotesOffSweep(waitForMidi(32)));
 }
 
@@ -277,10 +277,10 @@ class LeavingTheWindow : public KeyCapture, public testing::WithParamInterface<b
 TEST_P(LeavingTheWindow, ReleasesEveryNoteUnlessGlobalPlayIsOn)
 {
     attach();
-    controller().setGlobalPlayBinding(GetParam());
+    keyInputs().setGlobalPlayBinding(GetParam());
     controller().handleKeyDown("a");
     EXPECT_EQ(received(), aDown);
-    controller().attachKeyCapture(nullptr);
+    keyInputs().attachKeyCapture(nullptr);
     EXPECT_EQ(received(), GetParam() ? Stream{} : aUp);
 }
 

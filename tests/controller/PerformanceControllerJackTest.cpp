@@ -43,8 +43,8 @@ using ControllerOverJack = JackControllerFixture;
 
 TEST_F(ControllerOverJack, SmartHoldWithBassNote)
 {
-    controller().setSmartHoldBinding(true);
-    controller().setBassNoteEnabled(true);
+    settings().setSmartHoldBinding(true);
+    settings().setBassNoteEnabled(true);
     controller().handleKeyDown("a");
     controller().handleKeyUp("a");
     EXPECT_EQ(received(), (Stream{on(60), on(64), on(67), on(48)}));
@@ -57,9 +57,9 @@ TEST_F(ControllerOverJack, SmartHoldWithBassNote)
 TEST_F(ControllerOverJack, InvertedSeventhChordKeepsItsRootUnderTheBassNote)
 {
     // A change of complexity also picks the chord mode, so the mode comes second.
-    controller().setVoicingComplexity(30);
-    controller().setChordMode("Seventh");
-    controller().setBassNoteEnabled(true);
+    settings().setVoicingComplexity(30);
+    settings().setChordMode("Seventh");
+    settings().setBassNoteEnabled(true);
     controller().handleKeyDown("a");
     EXPECT_EQ(received(), (Stream{on(64), on(67), on(71), on(72), on(48)}));
     EXPECT_EQ(controller().currentChordText(), "Cmaj7");
@@ -67,8 +67,8 @@ TEST_F(ControllerOverJack, InvertedSeventhChordKeepsItsRootUnderTheBassNote)
 
 TEST_F(ControllerOverJack, SplitModeWithHold)
 {
-    controller().setHoldBinding(true);
-    controller().setSplitModeBinding(true);
+    settings().setHoldBinding(true);
+    settings().setSplitModeBinding(true);
     controller().handleKeyDown("q");
     controller().handleKeyUp("q");
     controller().handleKeyDown("a");
@@ -80,7 +80,7 @@ TEST_F(ControllerOverJack, SplitModeWithHold)
 
 TEST_F(ControllerOverJack, StrummedChordReleasedEarlyNeverSoundsItsLaterNotes)
 {
-    controller().setStrumMilliseconds(30);
+    settings().setStrumMilliseconds(30);
     controller().handleKeyDown("a");
     clock().advanceBy(20ms);
     controller().handleKeyUp("a");
@@ -93,14 +93,14 @@ TEST_F(ControllerOverJack, StrummedChordReleasedEarlyNeverSoundsItsLaterNotes)
 TEST_F(ControllerOverJack, ChannelChangeReleasesTheOldChannel)
 {
     controller().handleKeyDown("a");
-    controller().setMidiChannel(3);
+    settings().setMidiChannel(3);
     controller().handleKeyDown("s");
     EXPECT_EQ(received(), (Stream{on(60), on(64), on(67), off(60), off(64), off(67), on(62, 3), on(65, 3), on(69, 3)}));
 
-    controller().setStrumMilliseconds(30);
+    settings().setStrumMilliseconds(30);
     controller().handleKeyUp("s");
     controller().handleKeyDown("d");
-    controller().setMidiChannel(4);
+    settings().setMidiChannel(4);
     clock().advanceBy(1s);
     EXPECT_EQ(received(), (Stream{off(62, 3), off(65, 3), off(69, 3), on(64, 3), off(64, 3)}));
 }
@@ -161,8 +161,8 @@ TEST_P(DestinationSwitchOverJack, ReleasesTheChordWhereItSounds)
     std::map<std::string, quint32> ids{{"in", 0}};
     for (const std::string port : {"a", "b"})
         ids[port] = addDestination(port);
-    controller().setHoldBinding(step.hold);
-    controller().setStrumMilliseconds(step.strum);
+    settings().setHoldBinding(step.hold);
+    settings().setStrumMilliseconds(step.strum);
     selectDestination(ids[step.from], step.from);
     controller().handleKeyDown("a");
     if (step.hold)

@@ -86,6 +86,7 @@ protected:
         static const std::vector<std::string> keys{"a", "s", "d", "k", "l", "q", "w", "1", "z", "<"};
         const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
         auto& c = controller();
+        auto& s = settings();
         switch (pick(20)) {
         case 0: case 1: case 2: case 3: case 4: case 5: {
             const auto& key = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
@@ -101,17 +102,17 @@ protected:
                 held.erase(it);
             }
             break;
-        case 10: c.setMidiChannel(1 + pick(3)); break;
-        case 11: c.setKeyboardLayout(pick(2) ? "QWERTY" : "QWERTZ"); break;
-        case 12: c.setScaleName(pick(2) ? "Major" : "Blues Minor"); break;
-        case 13: c.setHoldBinding(pick(2)); break;
-        case 14: c.setSmartHoldBinding(pick(2)); break;
-        case 15: c.setSplitModeBinding(pick(2)); break;
-        case 16: c.setBassNoteEnabled(pick(2)); break;
-        case 17: c.setStrumMilliseconds(std::vector<int>{-30, 0, 20, 45}[static_cast<std::size_t>(pick(4))]); break;
+        case 10: s.setMidiChannel(1 + pick(3)); break;
+        case 11: s.setKeyboardLayout(pick(2) ? "QWERTY" : "QWERTZ"); break;
+        case 12: s.setScaleName(pick(2) ? "Major" : "Blues Minor"); break;
+        case 13: s.setHoldBinding(pick(2)); break;
+        case 14: s.setSmartHoldBinding(pick(2)); break;
+        case 15: s.setSplitModeBinding(pick(2)); break;
+        case 16: s.setBassNoteEnabled(pick(2)); break;
+        case 17: s.setStrumMilliseconds(std::vector<int>{-30, 0, 20, 45}[static_cast<std::size_t>(pick(4))]); break;
         case 18:
             switch (pick(5)) {
-            case 0: c.setChordComplexityBinding(std::vector<int>{0, 30, 50, 70, 85, 95}[static_cast<std::size_t>(pick(6))]); break;
+            case 0: s.setChordComplexityBinding(std::vector<int>{0, 30, 50, 70, 85, 95}[static_cast<std::size_t>(pick(6))]); break;
             case 1: c.presetLibrary()->setSelectedPresetID(pick(2) ? "P2" : "default"); break;
             case 2: c.panic(); break;
             case 3: switchOutput(pick(2)); break;
@@ -140,14 +141,14 @@ TEST_F(StuckNotes, EveryNoteThatStartsStopsOnceKeysAndLatchesAreReleased)
         }
         for (const auto& key : held)
             controller().handleKeyUp(QString::fromStdString(key));
-        controller().setHoldBinding(false);
-        controller().setSmartHoldBinding(false);
+        settings().setHoldBinding(false);
+        settings().setSmartHoldBinding(false);
         clock().advanceBy(1s);
         ledger.hear(receivedAtPorts());
         EXPECT_EQ(ledger.problems(), "") << "seed " << seed;
         // The next seed starts from silence and the default preset.
         controller().presetLibrary()->setSelectedPresetID("default");
-        controller().setState(majorTriads());
+        settings().setState(majorTriads());
         controller().allNotesOff();
         received();
     }

@@ -74,8 +74,8 @@ protected:
         startController(std::make_unique<NullMidiBackend>());
         ASSERT_NE(controller().keyboardMap(), nullptr);
         // The table that differs most from most of the maps below.
-        controller().setKeyboardLayout(QStringLiteral("QWERTZ"));
-        model_.setState(controller().state());
+        settings().setKeyboardLayout(QStringLiteral("QWERTZ"));
+        model_.setState(settings().state());
         model_.setKeyboardMap(controller().keyboardMap());
     }
 
@@ -89,10 +89,10 @@ protected:
     void expectShown(const QString& labels, const QString& hotkey)
     {
         (void)QTest::qWaitFor([&] {
-            return probedLabels(model_) == labels && controller().globalPlayHotkey()->displayedText() == hotkey;
+            return probedLabels(model_) == labels && keyInputs().globalPlayHotkey()->displayedText() == hotkey;
         });
         EXPECT_EQ(probedLabels(model_), labels);
-        EXPECT_EQ(controller().globalPlayHotkey()->displayedText(), hotkey);
+        EXPECT_EQ(keyInputs().globalPlayHotkey()->displayedText(), hotkey);
     }
 
     KeyboardGridModel model_;
@@ -120,7 +120,7 @@ TEST_F(Keycaps, LeaveWhatEachKeyPlaysAsItWas)
     setKeyboardMap("fr");
     expectShown(QString::fromUtf8("A Y M Ù W É )"), QString::fromUtf8("²"));
     // The cells still name their keys as the chosen layout table does.
-    EXPECT_EQ(controller().keyboardLayout(), QStringLiteral("QWERTZ"));
+    EXPECT_EQ(settings().keyboardLayout(), QStringLiteral("QWERTZ"));
     EXPECT_EQ(gridCell(model_, 1, 0, KeyboardGridModel::KeyRole).toString(), QStringLiteral("q"));
     EXPECT_EQ(gridCell(model_, 1, 5, KeyboardGridModel::KeyRole).toString(), QStringLiteral("z"));
 }
@@ -138,7 +138,7 @@ TEST_F(Keycaps, FollowASwitchBetweenTheLayoutsOfOneMap)
 TEST_F(Keycaps, ShowARecordedHotkeyByItsKeyAndModifiers)
 {
     // The key right of "L" on every map, recorded on a German one.
-    controller().globalPlayHotkey()->setRecorded(QString::fromUtf8("ö"), 41, HotkeyModifiers::shift);
+    keyInputs().globalPlayHotkey()->setRecorded(QString::fromUtf8("ö"), 41, HotkeyModifiers::shift);
     setKeyboardMap("de");
     expectShown(QString::fromUtf8("Q Z Ö Ä Y 2 ß"), QString::fromUtf8("Shift+ö"));
     setKeyboardMap("us");
@@ -149,11 +149,11 @@ TEST_F(Keycaps, ShowARecordedHotkeyByItsKeyAndModifiers)
 // the window hears of it when that table changes.
 TEST_F(Keycaps, ShowATypedHotkeyByTheKeyOfTheChosenTable)
 {
-    GlobalPlayHotkey& hotkey = *controller().globalPlayHotkey();
+    GlobalPlayHotkey& hotkey = *keyInputs().globalPlayHotkey();
     hotkey.setKey(QStringLiteral("z"));
     EXPECT_EQ(hotkey.displayedText(), QStringLiteral("y"));
     QSignalSpy shown(&hotkey, &GlobalPlayHotkey::displayedTextChanged);
-    controller().setKeyboardLayout(QStringLiteral("QWERTY"));
+    settings().setKeyboardLayout(QStringLiteral("QWERTY"));
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(hotkey.displayedText(), QStringLiteral("z"));
 }
@@ -193,7 +193,7 @@ TEST_F(FirstStart, ChoosesQwertzOnlyForGermanAustrianAndSwissMaps)
         PreferenceStore store;
         ManualScheduler clock;
         const auto first = makeController(std::make_unique<NullMidiBackend>(), clock, store);
-        EXPECT_EQ(first->keyboardLayout(), QString::fromUtf8(chosen));
+        EXPECT_EQ(first->settings()->keyboardLayout(), QString::fromUtf8(chosen));
         // The built-in preset itself keeps its values.
         EXPECT_EQ(PresetStore::load(store).presets.front(), TAVROPreset::defaultPreset());
     }
@@ -203,7 +203,7 @@ TEST_F(FirstStart, KeepsTheChoiceWhenTheMapChangesLater)
 {
     setKeyboardMap("us");
     startController(std::make_unique<NullMidiBackend>());
-    EXPECT_EQ(controller().keyboardLayout(), QStringLiteral("QWERTY"));
+    EXPECT_EQ(settings().keyboardLayout(), QStringLiteral("QWERTY"));
     AppPreferences::markTutorialCompleted(preferences());
     ControllerFixture::TearDown();
 
@@ -211,7 +211,7 @@ TEST_F(FirstStart, KeepsTheChoiceWhenTheMapChangesLater)
     PreferenceStore reopened;
     ManualScheduler clock;
     const auto later = makeController(std::make_unique<NullMidiBackend>(), clock, reopened);
-    EXPECT_EQ(later->keyboardLayout(), QStringLiteral("QWERTY"));
+    EXPECT_EQ(later->settings()->keyboardLayout(), QStringLiteral("QWERTY"));
 }
 
 TEST_F(FirstStart, LeavesSettingsStoredBeforeAsTheyAre)
@@ -220,7 +220,7 @@ TEST_F(FirstStart, LeavesSettingsStoredBeforeAsTheyAre)
     // Someone who has started TAVRO before, with the layout of those days.
     AppPreferences::markTutorialCompleted(preferences());
     startController(std::make_unique<NullMidiBackend>());
-    EXPECT_EQ(controller().keyboardLayout(), QStringLiteral("QWERTZ"));
+    EXPECT_EQ(settings().keyboardLayout(), QStringLiteral("QWERTZ"));
     EXPECT_FALSE(AppPreferences::loadStartKeyboardLayout(preferences()));
 }
 

@@ -35,7 +35,7 @@ Window {
         if (!visible || hasAppeared)
             return
         hasAppeared = true
-        window.controller.attachKeyCapture(window)
+        window.controller.keyInputs.attachKeyCapture(window)
         sizeForPanels()
         tourDelay.start()
     }
@@ -53,7 +53,7 @@ Window {
     }
 
     Connections {
-        target: window.controller
+        target: window.controller.keyInputs
 
         function onKeyboardFocusClearRequested() {
             focusSink.forceActiveFocus()
@@ -140,7 +140,7 @@ Window {
             objectName: "tutorialPopup"
             contentScale: window.contentScale
             Component.onCompleted: {
-                hotkey = window.controller.globalPlayHotkey.displayedText
+                hotkey = window.controller.keyInputs.globalPlayHotkey.displayedText
                 open()
             }
             onDismissed: window.tour.isTutorialVisible = false

@@ -50,7 +50,7 @@ TestCase {
 
     function test_clickOnAKeyCellPlaysOneNote() {
         verify(fixture.isPeerConnected, "the JACK peer hears TAVRO Out")
-        fixture.controller.chordEnabledBinding = false
+        fixture.controller.settings.chordEnabledBinding = false
         mouseClick(find("key-a"))
         const notes = noteMessages(fixture.takeReceivedMidi())
         compare(notes.ons, 1)
@@ -59,7 +59,7 @@ TestCase {
 
     function test_escapeStopsAHeldChord() {
         verify(fixture.isPeerConnected, "the JACK peer hears TAVRO Out")
-        fixture.controller.chordEnabledBinding = true
+        fixture.controller.settings.chordEnabledBinding = true
         // Keys go to the window that has the keyboard.
         window.requestActivate()
         tryCompare(window, "active", true)
@@ -112,8 +112,8 @@ TestCase {
     }
 
     function test_dependentControls(data) {
-        fixture.controller.splitModeBinding = data.split
-        fixture.controller.bassNoteEnabled = data.bass
+        fixture.controller.settings.splitModeBinding = data.split
+        fixture.controller.settings.bassNoteEnabled = data.bass
         compare(find("melodyOctaveMenu").enabled, data.split)
         fuzzyCompare(find("melodyOctaveLabel").color.a, data.split ? 0.82 : 0.34, 0.01)
         const bass = find("bassnoteControls")
@@ -132,15 +132,15 @@ TestCase {
     }
 
     function test_globalPill(data) {
-        fixture.controller.globalPlayBinding = data.on
+        fixture.controller.keyInputs.globalPlayBinding = data.on
         compare(find("globalPill").text, data.text)
-        fixture.controller.globalPlayBinding = false
+        fixture.controller.keyInputs.globalPlayBinding = false
     }
 
     function test_chordPillNamesTheSoundingChord() {
         compare(find("chordPill").text, "Chord: -")
-        fixture.controller.scaleName = "Major"
-        fixture.controller.chordEnabledBinding = true
+        fixture.controller.settings.scaleName = "Major"
+        fixture.controller.settings.chordEnabledBinding = true
         const key = find("key-a")
         mousePress(key)
         fixture.advanceClock(200)
@@ -179,8 +179,8 @@ TestCase {
     }
 
     function test_clearingTheFocusCommitsTheFieldAndKeysPlayAgain(data) {
-        fixture.controller.chordEnabledBinding = false
-        fixture.controller.humanizeVelocity = 7
+        fixture.controller.settings.chordEnabledBinding = false
+        fixture.controller.settings.humanizeVelocity = 7
         mouseClick(find("settingsPanel"), 40, 20)
         // The panel opens with an animation; the recorder must be where it ends.
         tryCompare(window, "height", 917)
@@ -198,9 +198,9 @@ TestCase {
         else
             mouseClick(find("hotkeyRecorder"))
         tryVerify(() => !editor.visible)
-        compare(fixture.controller.humanizeVelocity, 12)
+        compare(fixture.controller.settings.humanizeVelocity, 12)
         if (data.action === "recorder")
-            verify(fixture.controller.globalPlayHotkey.isRecording, "recording")
+            verify(fixture.controller.keyInputs.globalPlayHotkey.isRecording, "recording")
         fixture.takeReceivedMidi()
         fixture.typeKey(data.action === "background" ? keyA : keyGrave)
         if (data.action === "background") {
@@ -212,8 +212,8 @@ TestCase {
             compare(noteMessages(received).ons, 1)
         } else {
             // The caret key, recorded as the hotkey it already is.
-            tryCompare(fixture.controller.globalPlayHotkey, "isRecording", false)
-            compare(fixture.controller.globalPlayHotkey.key, "^")
+            tryCompare(fixture.controller.keyInputs.globalPlayHotkey, "isRecording", false)
+            compare(fixture.controller.keyInputs.globalPlayHotkey.key, "^")
         }
         mouseClick(find("settingsPanel"), 40, 20)
     }
@@ -221,7 +221,7 @@ TestCase {
     // While a menu is open the keys belong to it; a key held before it opened
     // is still released.
     function test_anOpenMenuKeepsItsKeys() {
-        fixture.controller.chordEnabledBinding = false
+        fixture.controller.settings.chordEnabledBinding = false
         activate()
         const menu = find("scaleMenu")
         fixture.pressKey(keyA)
@@ -241,7 +241,7 @@ TestCase {
         const messages = fixture.takeReceivedMidi()
         compare(noteMessages(messages).ons, 0, "a letter does not play behind the menu")
         compare(controlChanges(messages, 123), 0, "Escape closed the menu instead of stopping every note")
-        compare(fixture.controller.scaleName, "Chromatic")
+        compare(fixture.controller.settings.scaleName, "Chromatic")
     }
 
     // The menu never claims that the notes go somewhere else.

@@ -26,7 +26,7 @@ TestCase {
         // The tour outlives the window of the test before, which left it open.
         fixture.windowProperties.tour.isTutorialVisible = false
         fixture.forgetTourSeen()
-        fixture.controller.chordEnabledBinding = false
+        fixture.controller.settings.chordEnabledBinding = false
         window = createTemporaryObject(windowComponent, testCase, fixture.windowProperties)
         verify(window)
         window.show()

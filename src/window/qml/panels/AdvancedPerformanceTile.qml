@@ -39,15 +39,15 @@ PanelBackground {
                     from: 0
                     to: 100
                     defaultValue: 0
-                    value: tile.controller.chordComplexityBinding
-                    onMoved: (value) => tile.controller.chordComplexityBinding = value
+                    value: tile.controller.settings.chordComplexityBinding
+                    onMoved: (value) => tile.controller.settings.chordComplexityBinding = value
                 }
 
                 Text {
                     objectName: "chordShapeName"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 82
-                    text: PerformanceChoices.chordShapeName(tile.controller.chordComplexityBinding)
+                    text: PerformanceChoices.chordShapeName(tile.controller.settings.chordComplexityBinding)
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.Medium
@@ -68,8 +68,8 @@ PanelBackground {
                 objectName: "maxNotesMenu"
                 width: 118
                 model: tile.noteLimits
-                value: Number(tile.controller.maxChordNotes)
-                onPicked: (value) => tile.controller.maxChordNotes = value
+                value: Number(tile.controller.settings.maxChordNotes)
+                onPicked: (value) => tile.controller.settings.maxChordNotes = value
             }
         }
 
@@ -90,8 +90,8 @@ PanelBackground {
                 from: -50
                 to: 50
                 defaultValue: 0
-                value: tile.controller.strumMilliseconds
-                onMoved: (value) => tile.controller.strumMilliseconds = value
+                value: tile.controller.settings.strumMilliseconds
+                onMoved: (value) => tile.controller.settings.strumMilliseconds = value
             }
         }
 
@@ -109,8 +109,8 @@ PanelBackground {
                 GreenSwitch {
                     objectName: "splitSwitch"
                     anchors.verticalCenter: parent.verticalCenter
-                    isOn: tile.controller.splitModeBinding
-                    onToggled: (isOn) => tile.controller.splitModeBinding = isOn
+                    isOn: tile.controller.settings.splitModeBinding
+                    onToggled: (isOn) => tile.controller.settings.splitModeBinding = isOn
                 }
 
                 Text {
@@ -119,17 +119,17 @@ PanelBackground {
                     text: "Melody Octave"
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 13
-                    color: AppTheme.white(tile.controller.splitModeBinding ? 0.82 : 0.34)
+                    color: AppTheme.white(tile.controller.settings.splitModeBinding ? 0.82 : 0.34)
                 }
 
                 PickerBox {
                     objectName: "melodyOctaveMenu"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 72
-                    enabled: tile.controller.splitModeBinding
+                    enabled: tile.controller.settings.splitModeBinding
                     model: tile.melodyOctaves
-                    value: Number(tile.controller.melodyOctaveOffset)
-                    onPicked: (value) => tile.controller.melodyOctaveOffset = value
+                    value: Number(tile.controller.settings.melodyOctaveOffset)
+                    onPicked: (value) => tile.controller.settings.melodyOctaveOffset = value
                 }
             }
         }

@@ -6,7 +6,7 @@ PanelBackground {
     id: tile
 
     required property PerformanceController controller
-    readonly property bool isOn: controller.bassNoteEnabled
+    readonly property bool isOn: controller.settings.bassNoteEnabled
     // Menu entries: JavaScript objects with a text and a value.
     readonly property var depths: [{ text: "-1", value: 1 }, { text: "-2", value: 2 }]
 
@@ -32,8 +32,8 @@ PanelBackground {
             anchors.verticalCenter: parent.verticalCenter
             width: 96
             model: tile.depths
-            value: Number(tile.controller.bassOctaveDown)
-            onPicked: (value) => tile.controller.bassOctaveDown = value
+            value: Number(tile.controller.settings.bassOctaveDown)
+            onPicked: (value) => tile.controller.settings.bassOctaveDown = value
         }
     }
 
@@ -43,6 +43,6 @@ PanelBackground {
         anchors.rightMargin: 22
         anchors.verticalCenter: parent.verticalCenter
         isOn: tile.isOn
-        onToggled: (isOn) => tile.controller.bassNoteEnabled = isOn
+        onToggled: (isOn) => tile.controller.settings.bassNoteEnabled = isOn
     }
 }

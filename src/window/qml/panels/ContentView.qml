@@ -23,7 +23,7 @@ Item {
         objectName: "background"
         anchors.fill: parent
         onPressed: (mouse) => {
-            content.controller.stopEditing()
+            content.controller.keyInputs.stopEditing()
             mouse.accepted = false
         }
     }

@@ -8,9 +8,9 @@ Item {
 
     required property PerformanceController controller
     required property QuickTour tour
-    readonly property bool isGlobalPlayOn: controller.globalPlayBinding
+    readonly property bool isGlobalPlayOn: controller.keyInputs.globalPlayBinding
     readonly property string globalPillText: (isGlobalPlayOn ? "Global On (" : "Global Off (")
-                                             + controller.globalPlayHotkey.displayedText + ")"
+                                             + controller.keyInputs.globalPlayHotkey.displayedText + ")"
 
     width: 1236
     height: 58

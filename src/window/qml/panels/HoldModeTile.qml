@@ -27,15 +27,15 @@ PanelBackground {
         SwitchRow {
             objectName: "holdSwitch"
             text: "Hold"
-            isOn: tile.controller.holdBinding
-            onToggled: (isOn) => tile.controller.holdBinding = isOn
+            isOn: tile.controller.settings.holdBinding
+            onToggled: (isOn) => tile.controller.settings.holdBinding = isOn
         }
 
         SwitchRow {
             objectName: "smartHoldSwitch"
             text: "Smart"
-            isOn: tile.controller.smartHoldBinding
-            onToggled: (isOn) => tile.controller.smartHoldBinding = isOn
+            isOn: tile.controller.settings.smartHoldBinding
+            onToggled: (isOn) => tile.controller.settings.smartHoldBinding = isOn
         }
     }
 }

@@ -27,8 +27,8 @@ PanelBackground {
                 objectName: "rootMenu"
                 width: parent.width
                 model: panel.roots
-                value: Number(panel.controller.rootSemitone)
-                onPicked: (value) => panel.controller.rootSemitone = value
+                value: Number(panel.controller.settings.rootSemitone)
+                onPicked: (value) => panel.controller.settings.rootSemitone = value
             }
         }
 
@@ -41,8 +41,8 @@ PanelBackground {
                 objectName: "scaleMenu"
                 width: parent.width
                 model: panel.scales
-                value: panel.controller.scaleName
-                onPicked: (value) => panel.controller.scaleName = value
+                value: panel.controller.settings.scaleName
+                onPicked: (value) => panel.controller.settings.scaleName = value
             }
         }
 
@@ -54,8 +54,8 @@ PanelBackground {
             OnOffSwitch {
                 objectName: "chordSwitch"
                 height: 34
-                isOn: panel.controller.chordEnabledBinding
-                onToggled: (isOn) => panel.controller.chordEnabledBinding = isOn
+                isOn: panel.controller.settings.chordEnabledBinding
+                onToggled: (isOn) => panel.controller.settings.chordEnabledBinding = isOn
             }
         }
 
@@ -68,8 +68,8 @@ PanelBackground {
                 objectName: "octaveMenu"
                 width: parent.width
                 model: panel.octaves
-                value: Number(panel.controller.globalOctaveOffset)
-                onPicked: (value) => panel.controller.globalOctaveOffset = value
+                value: Number(panel.controller.settings.globalOctaveOffset)
+                onPicked: (value) => panel.controller.settings.globalOctaveOffset = value
             }
         }
 
@@ -84,8 +84,8 @@ PanelBackground {
                 from: 1
                 to: 127
                 defaultValue: 100
-                value: panel.controller.velocity
-                onMoved: (value) => panel.controller.velocity = value
+                value: panel.controller.settings.velocity
+                onMoved: (value) => panel.controller.settings.velocity = value
             }
         }
 
@@ -101,8 +101,8 @@ PanelBackground {
                 from: 0
                 to: 30
                 defaultValue: 7
-                value: panel.controller.humanizeVelocity
-                onMoved: (value) => panel.controller.humanizeVelocity = value
+                value: panel.controller.settings.humanizeVelocity
+                onMoved: (value) => panel.controller.settings.humanizeVelocity = value
             }
         }
     }

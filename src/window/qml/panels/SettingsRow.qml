@@ -57,8 +57,8 @@ PanelBackground {
                 objectName: "channelMenu"
                 width: parent.width
                 model: panel.channels
-                value: Number(panel.controller.midiChannel)
-                onPicked: (value) => panel.controller.midiChannel = value
+                value: Number(panel.controller.settings.midiChannel)
+                onPicked: (value) => panel.controller.settings.midiChannel = value
             }
         }
 
@@ -71,8 +71,8 @@ PanelBackground {
                 objectName: "keyboardLayoutMenu"
                 width: parent.width
                 model: PerformanceChoices.keyboardLayouts
-                value: panel.controller.keyboardLayout
-                onPicked: (value) => panel.controller.keyboardLayout = value
+                value: panel.controller.settings.keyboardLayout
+                onPicked: (value) => panel.controller.settings.keyboardLayout = value
             }
         }
 
@@ -84,8 +84,8 @@ PanelBackground {
             OnOffSwitch {
                 objectName: "globalPlaySwitch"
                 height: 34
-                isOn: panel.controller.globalPlayBinding
-                onToggled: (isOn) => panel.controller.globalPlayBinding = isOn
+                isOn: panel.controller.keyInputs.globalPlayBinding
+                onToggled: (isOn) => panel.controller.keyInputs.globalPlayBinding = isOn
             }
 
             // Only when it is neither plainly on nor off: why it cannot be.
@@ -93,9 +93,9 @@ PanelBackground {
                 objectName: "globalPlayStatus"
                 y: 38
                 width: parent.width
-                visible: !panel.controller.globalKeyboard.isAvailable
-                text: panel.controller.globalKeyboard.statusText
-                detail: panel.controller.globalKeyboard.unavailableReason
+                visible: !panel.controller.keyInputs.globalKeyboard.isAvailable
+                text: panel.controller.keyInputs.globalKeyboard.statusText
+                detail: panel.controller.keyInputs.globalKeyboard.unavailableReason
                 isWarning: true
             }
         }
@@ -108,9 +108,9 @@ PanelBackground {
             HotkeyRecorderButton {
                 objectName: "hotkeyRecorder"
                 width: parent.width
-                hotkey: panel.controller.globalPlayHotkey.displayedText
-                isRecording: panel.controller.globalPlayHotkey.isRecording
-                onPressed: panel.controller.beginGlobalPlayHotkeyRecording()
+                hotkey: panel.controller.keyInputs.globalPlayHotkey.displayedText
+                isRecording: panel.controller.keyInputs.globalPlayHotkey.isRecording
+                onPressed: panel.controller.keyInputs.beginGlobalPlayHotkeyRecording()
             }
         }
 

@@ -1,0 +1,186 @@
+#include "controller/PerformanceSettings.h"
+
+#include "engine/PerformanceThresholds.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// What a changed field asks of the notes that sound: nothing, releasing
+// them, or releasing them and a new engine for the changed notes.
+enum class Reaction { none, release, rebuild };
+
+template <auto field>
+bool differs(const ClavioState& a, const ClavioState& b)
+{
+    return a.*field != b.*field;
+}
+
+struct FieldChange {
+    bool (*differs)(const ClavioState&, const ClavioState&);
+    void (PerformanceSettings::*changed)();
+    Reaction reaction;
+};
+
+// Each field of the record, the signal its property notifies with, and what
+// its change asks of the notes.
+const std::array<FieldChange, 18> fieldChanges{{
+    {differs<&ClavioState::rootSemitone>, &PerformanceSettings::rootSemitoneChanged, Reaction::rebuild},
+    {differs<&ClavioState::scaleName>, &PerformanceSettings::scaleNameChanged, Reaction::rebuild},
+    {differs<&ClavioState::baseMidiC>, &PerformanceSettings::baseMidiCChanged, Reaction::none},
+    {differs<&ClavioState::globalOctaveOffset>, &PerformanceSettings::globalOctaveOffsetChanged, Reaction::rebuild},
+    {differs<&ClavioState::velocity>, &PerformanceSettings::velocityChanged, Reaction::none},
+    {differs<&ClavioState::humanizeVelocity>, &PerformanceSettings::humanizeVelocityChanged, Reaction::none},
+    {differs<&ClavioState::strumMilliseconds>, &PerformanceSettings::strumMillisecondsChanged, Reaction::none},
+    {differs<&ClavioState::voicingComplexity>, &PerformanceSettings::voicingComplexityChanged, Reaction::rebuild},
+    {differs<&ClavioState::maxChordNotes>, &PerformanceSettings::maxChordNotesChanged, Reaction::rebuild},
+    {differs<&ClavioState::midiChannel>, &PerformanceSettings::midiChannelChanged, Reaction::rebuild},
+    {differs<&ClavioState::chordMode>, &PerformanceSettings::chordModeChanged, Reaction::rebuild},
+    {differs<&ClavioState::holdMode>, &PerformanceSettings::holdModeChanged, Reaction::release},
+    {differs<&ClavioState::smartHoldMode>, &PerformanceSettings::smartHoldModeChanged, Reaction::release},
+    {differs<&ClavioState::bassNoteEnabled>, &PerformanceSettings::bassNoteEnabledChanged, Reaction::none},
+    {differs<&ClavioState::bassOctaveDown>, &PerformanceSettings::bassOctaveDownChanged, Reaction::none},
+    {differs<&ClavioState::splitModeEnabled>, &PerformanceSettings::splitModeEnabledChanged, Reaction::rebuild},
+    {differs<&ClavioState::melodyOctaveOffset>, &PerformanceSettings::melodyOctaveOffsetChanged, Reaction::rebuild},
+    {differs<&ClavioState::keyboardLayout>, &PerformanceSettings::keyboardLayoutChanged, Reaction::rebuild},
+}};
+
+} // namespace
+
+PerformanceSettings::PerformanceSettings(ClavioState state, QObject* parent)
+    : QObject(parent)
+    , state_(std::move(state))
+{
+}
+
+ChordMode PerformanceSettings::chordModeForComplexity(std::int64_t complexity)
+{
+    if (complexity < 0 || complexity >= ChordComplexity::eleventh)
+        return ChordMode::eleventh;
+    if (complexity >= ChordComplexity::ninth)
+        return ChordMode::ninth;
+    if (complexity >= ChordComplexity::seventh)
+        return ChordMode::seventh;
+    return ChordMode::triad;
+}
+
+void PerformanceSettings::setState(const ClavioState& state, bool alwaysReset)
+{
+    applyState(state, alwaysReset);
+}
+
+// Tells of every field that changed once all of them are in place. Several
+// resets in a row release nothing more than one does, so the changed fields
+// share one.
+void PerformanceSettings::applyState(ClavioState next, bool alwaysReset)
+{
+    if (next == state_) {
+        if (alwaysReset)
+            emit playingResetNeeded(true);
+        return;
+    }
+    if (next.voicingComplexity != state_.voicingComplexity && next.chordMode != ChordMode::off)
+        next.chordMode = chordModeForComplexity(next.voicingComplexity);
+    const ClavioState previous = std::exchange(state_, std::move(next));
+    Reaction reaction = alwaysReset ? Reaction::rebuild : Reaction::none;
+    for (const auto& field : fieldChanges) {
+        if (field.differs(previous, state_)) {
+            emit(this->*field.changed)();
+            reaction = std::max(reaction, field.reaction);
+        }
+    }
+    emit stateChanged();
+    if (reaction != Reaction::none)
+        emit playingResetNeeded(reaction == Reaction::rebuild);
+}
+
+template <typename T>
+void PerformanceSettings::setField(T ClavioState::*field, std::type_identity_t<T> value)
+{
+    ClavioState next = state_;
+    next.*field = std::move(value);
+    applyState(std::move(next), false);
+}
+
+
+QString PerformanceSettings::chordMode() const
+{
+    return QString::fromUtf8(ChordModes::rawValue(state_.chordMode));
+}
+
+QString PerformanceSettings::keyboardLayout() const
+{
+    return QString::fromUtf8(KeyboardLayoutKinds::rawValue(state_.keyboardLayout));
+}
+
+void PerformanceSettings::setRootSemitone(qint64 value) { setField(&ClavioState::rootSemitone, value); }
+void PerformanceSettings::setScaleName(const QString& value) { setField(&ClavioState::scaleName, value.toStdString()); }
+void PerformanceSettings::setBaseMidiC(qint64 value) { setField(&ClavioState::baseMidiC, value); }
+void PerformanceSettings::setGlobalOctaveOffset(qint64 value) { setField(&ClavioState::globalOctaveOffset, value); }
+void PerformanceSettings::setVelocity(qint64 value) { setField(&ClavioState::velocity, value); }
+void PerformanceSettings::setHumanizeVelocity(qint64 value) { setField(&ClavioState::humanizeVelocity, value); }
+void PerformanceSettings::setStrumMilliseconds(qint64 value) { setField(&ClavioState::strumMilliseconds, value); }
+void PerformanceSettings::setVoicingComplexity(qint64 value) { setField(&ClavioState::voicingComplexity, value); }
+void PerformanceSettings::setMaxChordNotes(qint64 value) { setField(&ClavioState::maxChordNotes, value); }
+void PerformanceSettings::setMidiChannel(qint64 value) { setField(&ClavioState::midiChannel, value); }
+void PerformanceSettings::setHoldMode(bool value) { setField(&ClavioState::holdMode, value); }
+void PerformanceSettings::setSmartHoldMode(bool value) { setField(&ClavioState::smartHoldMode, value); }
+void PerformanceSettings::setBassNoteEnabled(bool value) { setField(&ClavioState::bassNoteEnabled, value); }
+void PerformanceSettings::setBassOctaveDown(qint64 value) { setField(&ClavioState::bassOctaveDown, value); }
+void PerformanceSettings::setSplitModeEnabled(bool value) { setField(&ClavioState::splitModeEnabled, value); }
+void PerformanceSettings::setMelodyOctaveOffset(qint64 value) { setField(&ClavioState::melodyOctaveOffset, value); }
+
+void PerformanceSettings::setChordMode(const QString& value)
+{
+    if (const auto mode = ChordModes::fromRawValue(value.toStdString()))
+        setField(&ClavioState::chordMode, *mode);
+}
+
+void PerformanceSettings::setKeyboardLayout(const QString& value)
+{
+    if (const auto kind = KeyboardLayoutKinds::fromRawValue(value.toStdString()))
+        setField(&ClavioState::keyboardLayout, *kind);
+}
+
+void PerformanceSettings::setHoldBinding(bool value)
+{
+    ClavioState next = state_;
+    next.holdMode = value;
+    if (value)
+        next.smartHoldMode = false;
+    applyState(std::move(next), false);
+}
+
+void PerformanceSettings::setSmartHoldBinding(bool value)
+{
+    ClavioState next = state_;
+    next.smartHoldMode = value;
+    if (value)
+        next.holdMode = false;
+    applyState(std::move(next), false);
+}
+
+void PerformanceSettings::setChordEnabledBinding(bool value)
+{
+    setField(&ClavioState::chordMode, value ? chordModeForComplexity(state_.voicingComplexity) : ChordMode::off);
+}
+
+void PerformanceSettings::setChordComplexityBinding(qint64 value)
+{
+    ClavioState next = state_;
+    next.voicingComplexity = value;
+    if (next.chordMode != ChordMode::off)
+        next.chordMode = chordModeForComplexity(value);
+    applyState(std::move(next), false);
+}
+
+void PerformanceSettings::setSplitModeBinding(bool value)
+{
+    ClavioState next = state_;
+    next.splitModeEnabled = value;
+    if (value && next.chordMode == ChordMode::off)
+        next.chordMode = chordModeForComplexity(next.voicingComplexity);
+    applyState(std::move(next), false);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/ClavioState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <type_traits>
+
+// The playing settings the window edits: one record, each field a property
+// named after it with a change signal of its own. The bindings apply the
+// rules that keep Hold and Smart Hold apart and the chord mode in step with
+// the complexity, and notify with the fields they read. A change that the
+// sounding notes cannot outlive asks the owner to reset them, after everyone
+// has been told of the new values. Lives on the main thread.
+class PerformanceSettings : public QObject {
+    Q_OBJECT
+
+    Q_PROPERTY(qint64 rootSemitone READ rootSemitone WRITE setRootSemitone NOTIFY rootSemitoneChanged)
+    Q_PROPERTY(QString scaleName READ scaleName WRITE setScaleName NOTIFY scaleNameChanged)
+    Q_PROPERTY(qint64 baseMidiC READ baseMidiC WRITE setBaseMidiC NOTIFY baseMidiCChanged)
+    Q_PROPERTY(qint64 globalOctaveOffset READ globalOctaveOffset WRITE setGlobalOctaveOffset NOTIFY
+                   globalOctaveOffsetChanged)
+    Q_PROPERTY(qint64 velocity READ velocity WRITE setVelocity NOTIFY velocityChanged)
+    Q_PROPERTY(qint64 humanizeVelocity READ humanizeVelocity WRITE setHumanizeVelocity NOTIFY humanizeVelocityChanged)
+    Q_PROPERTY(qint64 strumMilliseconds READ strumMilliseconds WRITE setStrumMilliseconds NOTIFY
+                   strumMillisecondsChanged)
+    Q_PROPERTY(qint64 voicingComplexity READ voicingComplexity WRITE setVoicingComplexity NOTIFY
+                   voicingComplexityChanged)
+    Q_PROPERTY(qint64 maxChordNotes READ maxChordNotes WRITE setMaxChordNotes NOTIFY maxChordNotesChanged)
+    Q_PROPERTY(qint64 midiChannel READ midiChannel WRITE setMidiChannel NOTIFY midiChannelChanged)
+    Q_PROPERTY(QString chordMode READ chordMode WRITE setChordMode NOTIFY chordModeChanged)
+    Q_PROPERTY(bool holdMode READ holdMode WRITE setHoldMode NOTIFY holdModeChanged)
+    Q_PROPERTY(bool smartHoldMode READ smartHoldMode WRITE setSmartHoldMode NOTIFY smartHoldModeChanged)
+    Q_PROPERTY(bool bassNoteEnabled READ bassNoteEnabled WRITE setBassNoteEnabled NOTIFY bassNoteEnabledChanged)
+    Q_PROPERTY(qint64 bassOctaveDown READ bassOctaveDown WRITE setBassOctaveDown NOTIFY bassOctaveDownChanged)
+    Q_PROPERTY(bool splitModeEnabled READ splitModeEnabled WRITE setSplitModeEnabled NOTIFY splitModeEnabledChanged)
+    Q_PROPERTY(qint64 melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY
+                   melodyOctaveOffsetChanged)
+    Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY keyboardLayoutChanged)
+
+    Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY holdModeChanged)
+    Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY smartHoldModeChanged)
+    Q_PROPERTY(bool chordEnabledBinding READ chordEnabled WRITE setChordEnabledBinding NOTIFY chordModeChanged)
+    Q_PROPERTY(qint64 chordComplexityBinding READ voicingComplexity WRITE setChordComplexityBinding NOTIFY
+                   voicingComplexityChanged)
+    Q_PROPERTY(bool splitModeBinding READ splitModeEnabled WRITE setSplitModeBinding NOTIFY splitModeEnabledChanged)
+
+public:
+    explicit PerformanceSettings(ClavioState state, QObject* parent = nullptr);
+
+    const ClavioState& state() const { return state_; }
+    // Replaces the whole record, as loading a preset does; each changed field
+    // gets its reaction. `alwaysReset` resets the notes, with a new engine,
+    // even when nothing changed, as choosing a preset does.
+    void setState(const ClavioState& state, bool alwaysReset = false);
+
+    static ChordMode chordModeForComplexity(std::int64_t complexity);
+
+    qint64 rootSemitone() const { return state_.rootSemitone; }
+    QString scaleName() const { return QString::fromStdString(state_.scaleName); }
+    qint64 baseMidiC() const { return state_.baseMidiC; }
+    qint64 globalOctaveOffset() const { return state_.globalOctaveOffset; }
+    qint64 velocity() const { return state_.velocity; }
+    qint64 humanizeVelocity() const { return state_.humanizeVelocity; }
+    qint64 strumMilliseconds() const { return state_.strumMilliseconds; }
+    qint64 voicingComplexity() const { return state_.voicingComplexity; }
+    qint64 maxChordNotes() const { return state_.maxChordNotes; }
+    qint64 midiChannel() const { return state_.midiChannel; }
+    QString chordMode() const;
+    bool holdMode() const { return state_.holdMode; }
+    bool smartHoldMode() const { return state_.smartHoldMode; }
+    bool bassNoteEnabled() const { return state_.bassNoteEnabled; }
+    qint64 bassOctaveDown() const { return state_.bassOctaveDown; }
+    bool splitModeEnabled() const { return state_.splitModeEnabled; }
+    qint64 melodyOctaveOffset() const { return state_.melodyOctaveOffset; }
+    QString keyboardLayout() const;
+    bool chordEnabled() const { return state_.chordMode != ChordMode::off; }
+
+    void setRootSemitone(qint64 value);
+    void setScaleName(const QString& value);
+    void setBaseMidiC(qint64 value);
+    void setGlobalOctaveOffset(qint64 value);
+    void setVelocity(qint64 value);
+    void setHumanizeVelocity(qint64 value);
+    void setStrumMilliseconds(qint64 value);
+    void setVoicingComplexity(qint64 value);
+    void setMaxChordNotes(qint64 value);
+    void setMidiChannel(qint64 value);
+    // Texts other than the mode names are ignored.
+    void setChordMode(const QString& value);
+    void setHoldMode(bool value);
+    void setSmartHoldMode(bool value);
+    void setBassNoteEnabled(bool value);
+    void setBassOctaveDown(qint64 value);
+    void setSplitModeEnabled(bool value);
+    void setMelodyOctaveOffset(qint64 value);
+    // Texts other than the layout names are ignored.
+    void setKeyboardLayout(const QString& value);
+
+    void setHoldBinding(bool value);
+    void setSmartHoldBinding(bool value);
+    void setChordEnabledBinding(bool value);
+    void setChordComplexityBinding(qint64 value);
+    void setSplitModeBinding(bool value);
+
+signals:
+    void rootSemitoneChanged();
+    void scaleNameChanged();
+    void baseMidiCChanged();
+    void globalOctaveOffsetChanged();
+    void velocityChanged();
+    void humanizeVelocityChanged();
+    void strumMillisecondsChanged();
+    void voicingComplexityChanged();
+    void maxChordNotesChanged();
+    void midiChannelChanged();
+    void chordModeChanged();
+    void holdModeChanged();
+    void smartHoldModeChanged();
+    void bassNoteEnabledChanged();
+    void bassOctaveDownChanged();
+    void splitModeEnabledChanged();
+    void melodyOctaveOffsetChanged();
+    void keyboardLayoutChanged();
+    // Some field of the record changed, after each changed field's own signal.
+    void stateChanged();
+    // After stateChanged: the notes that sound must be released, and with
+    // `rebuildEngine` played from a new engine for the changed notes.
+    void playingResetNeeded(bool rebuildEngine);
+
+private:
+    void applyState(ClavioState next, bool alwaysReset);
+    // The value converts to the field's type.
+    template <typename T>
+    void setField(T ClavioState::*field, std::type_identity_t<T> value);
+
+    ClavioState state_;
+};
