@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -46,6 +47,14 @@ const std::array<FieldChange, 18> fieldChanges{{
     {differs<&ClavioState::melodyOctaveOffset>, &PerformanceSettings::melodyOctaveOffsetChanged, Reaction::rebuild},
     {differs<&ClavioState::keyboardLayout>, &PerformanceSettings::keyboardLayoutChanged, Reaction::rebuild},
 }};
+
+// Stored values are kept as given, also beyond what an int holds; the window
+// reads those as the nearest int.
+int readable(std::int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -104,6 +113,17 @@ void PerformanceSettings::setField(T ClavioState::*field, std::type_identity_t<T
     applyState(std::move(next), false);
 }
 
+int PerformanceSettings::rootSemitone() const { return readable(state_.rootSemitone); }
+int PerformanceSettings::baseMidiC() const { return readable(state_.baseMidiC); }
+int PerformanceSettings::globalOctaveOffset() const { return readable(state_.globalOctaveOffset); }
+int PerformanceSettings::velocity() const { return readable(state_.velocity); }
+int PerformanceSettings::humanizeVelocity() const { return readable(state_.humanizeVelocity); }
+int PerformanceSettings::strumMilliseconds() const { return readable(state_.strumMilliseconds); }
+int PerformanceSettings::voicingComplexity() const { return readable(state_.voicingComplexity); }
+int PerformanceSettings::maxChordNotes() const { return readable(state_.maxChordNotes); }
+int PerformanceSettings::midiChannel() const { return readable(state_.midiChannel); }
+int PerformanceSettings::bassOctaveDown() const { return readable(state_.bassOctaveDown); }
+int PerformanceSettings::melodyOctaveOffset() const { return readable(state_.melodyOctaveOffset); }
 
 QString PerformanceSettings::chordMode() const
 {
@@ -115,22 +135,22 @@ QString PerformanceSettings::keyboardLayout() const
     return QString::fromUtf8(KeyboardLayoutKinds::rawValue(state_.keyboardLayout));
 }
 
-void PerformanceSettings::setRootSemitone(qint64 value) { setField(&ClavioState::rootSemitone, value); }
+void PerformanceSettings::setRootSemitone(int value) { setField(&ClavioState::rootSemitone, value); }
 void PerformanceSettings::setScaleName(const QString& value) { setField(&ClavioState::scaleName, value.toStdString()); }
-void PerformanceSettings::setBaseMidiC(qint64 value) { setField(&ClavioState::baseMidiC, value); }
-void PerformanceSettings::setGlobalOctaveOffset(qint64 value) { setField(&ClavioState::globalOctaveOffset, value); }
-void PerformanceSettings::setVelocity(qint64 value) { setField(&ClavioState::velocity, value); }
-void PerformanceSettings::setHumanizeVelocity(qint64 value) { setField(&ClavioState::humanizeVelocity, value); }
-void PerformanceSettings::setStrumMilliseconds(qint64 value) { setField(&ClavioState::strumMilliseconds, value); }
-void PerformanceSettings::setVoicingComplexity(qint64 value) { setField(&ClavioState::voicingComplexity, value); }
-void PerformanceSettings::setMaxChordNotes(qint64 value) { setField(&ClavioState::maxChordNotes, value); }
-void PerformanceSettings::setMidiChannel(qint64 value) { setField(&ClavioState::midiChannel, value); }
+void PerformanceSettings::setBaseMidiC(int value) { setField(&ClavioState::baseMidiC, value); }
+void PerformanceSettings::setGlobalOctaveOffset(int value) { setField(&ClavioState::globalOctaveOffset, value); }
+void PerformanceSettings::setVelocity(int value) { setField(&ClavioState::velocity, value); }
+void PerformanceSettings::setHumanizeVelocity(int value) { setField(&ClavioState::humanizeVelocity, value); }
+void PerformanceSettings::setStrumMilliseconds(int value) { setField(&ClavioState::strumMilliseconds, value); }
+void PerformanceSettings::setVoicingComplexity(int value) { setField(&ClavioState::voicingComplexity, value); }
+void PerformanceSettings::setMaxChordNotes(int value) { setField(&ClavioState::maxChordNotes, value); }
+void PerformanceSettings::setMidiChannel(int value) { setField(&ClavioState::midiChannel, value); }
 void PerformanceSettings::setHoldMode(bool value) { setField(&ClavioState::holdMode, value); }
 void PerformanceSettings::setSmartHoldMode(bool value) { setField(&ClavioState::smartHoldMode, value); }
 void PerformanceSettings::setBassNoteEnabled(bool value) { setField(&ClavioState::bassNoteEnabled, value); }
-void PerformanceSettings::setBassOctaveDown(qint64 value) { setField(&ClavioState::bassOctaveDown, value); }
+void PerformanceSettings::setBassOctaveDown(int value) { setField(&ClavioState::bassOctaveDown, value); }
 void PerformanceSettings::setSplitModeEnabled(bool value) { setField(&ClavioState::splitModeEnabled, value); }
-void PerformanceSettings::setMelodyOctaveOffset(qint64 value) { setField(&ClavioState::melodyOctaveOffset, value); }
+void PerformanceSettings::setMelodyOctaveOffset(int value) { setField(&ClavioState::melodyOctaveOffset, value); }
 
 void PerformanceSettings::setChordMode(const QString& value)
 {
@@ -167,7 +187,7 @@ void PerformanceSettings::setChordEnabledBinding(bool value)
     setField(&ClavioState::chordMode, value ? chordModeForComplexity(state_.voicingComplexity) : ChordMode::off);
 }
 
-void PerformanceSettings::setChordComplexityBinding(qint64 value)
+void PerformanceSettings::setChordComplexityBinding(int value)
 {
     ClavioState next = state_;
     next.voicingComplexity = value;

@@ -13,37 +13,38 @@
 // rules that keep Hold and Smart Hold apart and the chord mode in step with
 // the complexity, and notify with the fields they read. A change that the
 // sounding notes cannot outlive asks the owner to reset them, after everyone
-// has been told of the new values. Lives on the main thread.
+// has been told of the new values. Integers reach QML as int; stored values
+// beyond its range read as its ends. Lives on the main thread.
 class PerformanceSettings : public QObject {
     Q_OBJECT
 
-    Q_PROPERTY(qint64 rootSemitone READ rootSemitone WRITE setRootSemitone NOTIFY rootSemitoneChanged)
+    Q_PROPERTY(int rootSemitone READ rootSemitone WRITE setRootSemitone NOTIFY rootSemitoneChanged)
     Q_PROPERTY(QString scaleName READ scaleName WRITE setScaleName NOTIFY scaleNameChanged)
-    Q_PROPERTY(qint64 baseMidiC READ baseMidiC WRITE setBaseMidiC NOTIFY baseMidiCChanged)
-    Q_PROPERTY(qint64 globalOctaveOffset READ globalOctaveOffset WRITE setGlobalOctaveOffset NOTIFY
+    Q_PROPERTY(int baseMidiC READ baseMidiC WRITE setBaseMidiC NOTIFY baseMidiCChanged)
+    Q_PROPERTY(int globalOctaveOffset READ globalOctaveOffset WRITE setGlobalOctaveOffset NOTIFY
                    globalOctaveOffsetChanged)
-    Q_PROPERTY(qint64 velocity READ velocity WRITE setVelocity NOTIFY velocityChanged)
-    Q_PROPERTY(qint64 humanizeVelocity READ humanizeVelocity WRITE setHumanizeVelocity NOTIFY humanizeVelocityChanged)
-    Q_PROPERTY(qint64 strumMilliseconds READ strumMilliseconds WRITE setStrumMilliseconds NOTIFY
+    Q_PROPERTY(int velocity READ velocity WRITE setVelocity NOTIFY velocityChanged)
+    Q_PROPERTY(int humanizeVelocity READ humanizeVelocity WRITE setHumanizeVelocity NOTIFY humanizeVelocityChanged)
+    Q_PROPERTY(int strumMilliseconds READ strumMilliseconds WRITE setStrumMilliseconds NOTIFY
                    strumMillisecondsChanged)
-    Q_PROPERTY(qint64 voicingComplexity READ voicingComplexity WRITE setVoicingComplexity NOTIFY
+    Q_PROPERTY(int voicingComplexity READ voicingComplexity WRITE setVoicingComplexity NOTIFY
                    voicingComplexityChanged)
-    Q_PROPERTY(qint64 maxChordNotes READ maxChordNotes WRITE setMaxChordNotes NOTIFY maxChordNotesChanged)
-    Q_PROPERTY(qint64 midiChannel READ midiChannel WRITE setMidiChannel NOTIFY midiChannelChanged)
+    Q_PROPERTY(int maxChordNotes READ maxChordNotes WRITE setMaxChordNotes NOTIFY maxChordNotesChanged)
+    Q_PROPERTY(int midiChannel READ midiChannel WRITE setMidiChannel NOTIFY midiChannelChanged)
     Q_PROPERTY(QString chordMode READ chordMode WRITE setChordMode NOTIFY chordModeChanged)
     Q_PROPERTY(bool holdMode READ holdMode WRITE setHoldMode NOTIFY holdModeChanged)
     Q_PROPERTY(bool smartHoldMode READ smartHoldMode WRITE setSmartHoldMode NOTIFY smartHoldModeChanged)
     Q_PROPERTY(bool bassNoteEnabled READ bassNoteEnabled WRITE setBassNoteEnabled NOTIFY bassNoteEnabledChanged)
-    Q_PROPERTY(qint64 bassOctaveDown READ bassOctaveDown WRITE setBassOctaveDown NOTIFY bassOctaveDownChanged)
+    Q_PROPERTY(int bassOctaveDown READ bassOctaveDown WRITE setBassOctaveDown NOTIFY bassOctaveDownChanged)
     Q_PROPERTY(bool splitModeEnabled READ splitModeEnabled WRITE setSplitModeEnabled NOTIFY splitModeEnabledChanged)
-    Q_PROPERTY(qint64 melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY
+    Q_PROPERTY(int melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY
                    melodyOctaveOffsetChanged)
     Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY keyboardLayoutChanged)
 
     Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY holdModeChanged)
     Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY smartHoldModeChanged)
     Q_PROPERTY(bool chordEnabledBinding READ chordEnabled WRITE setChordEnabledBinding NOTIFY chordModeChanged)
-    Q_PROPERTY(qint64 chordComplexityBinding READ voicingComplexity WRITE setChordComplexityBinding NOTIFY
+    Q_PROPERTY(int chordComplexityBinding READ voicingComplexity WRITE setChordComplexityBinding NOTIFY
                    voicingComplexityChanged)
     Q_PROPERTY(bool splitModeBinding READ splitModeEnabled WRITE setSplitModeBinding NOTIFY splitModeEnabledChanged)
 
@@ -58,51 +59,51 @@ public:
 
     static ChordMode chordModeForComplexity(std::int64_t complexity);
 
-    qint64 rootSemitone() const { return state_.rootSemitone; }
+    int rootSemitone() const;
     QString scaleName() const { return QString::fromStdString(state_.scaleName); }
-    qint64 baseMidiC() const { return state_.baseMidiC; }
-    qint64 globalOctaveOffset() const { return state_.globalOctaveOffset; }
-    qint64 velocity() const { return state_.velocity; }
-    qint64 humanizeVelocity() const { return state_.humanizeVelocity; }
-    qint64 strumMilliseconds() const { return state_.strumMilliseconds; }
-    qint64 voicingComplexity() const { return state_.voicingComplexity; }
-    qint64 maxChordNotes() const { return state_.maxChordNotes; }
-    qint64 midiChannel() const { return state_.midiChannel; }
+    int baseMidiC() const;
+    int globalOctaveOffset() const;
+    int velocity() const;
+    int humanizeVelocity() const;
+    int strumMilliseconds() const;
+    int voicingComplexity() const;
+    int maxChordNotes() const;
+    int midiChannel() const;
     QString chordMode() const;
     bool holdMode() const { return state_.holdMode; }
     bool smartHoldMode() const { return state_.smartHoldMode; }
     bool bassNoteEnabled() const { return state_.bassNoteEnabled; }
-    qint64 bassOctaveDown() const { return state_.bassOctaveDown; }
+    int bassOctaveDown() const;
     bool splitModeEnabled() const { return state_.splitModeEnabled; }
-    qint64 melodyOctaveOffset() const { return state_.melodyOctaveOffset; }
+    int melodyOctaveOffset() const;
     QString keyboardLayout() const;
     bool chordEnabled() const { return state_.chordMode != ChordMode::off; }
 
-    void setRootSemitone(qint64 value);
+    void setRootSemitone(int value);
     void setScaleName(const QString& value);
-    void setBaseMidiC(qint64 value);
-    void setGlobalOctaveOffset(qint64 value);
-    void setVelocity(qint64 value);
-    void setHumanizeVelocity(qint64 value);
-    void setStrumMilliseconds(qint64 value);
-    void setVoicingComplexity(qint64 value);
-    void setMaxChordNotes(qint64 value);
-    void setMidiChannel(qint64 value);
+    void setBaseMidiC(int value);
+    void setGlobalOctaveOffset(int value);
+    void setVelocity(int value);
+    void setHumanizeVelocity(int value);
+    void setStrumMilliseconds(int value);
+    void setVoicingComplexity(int value);
+    void setMaxChordNotes(int value);
+    void setMidiChannel(int value);
     // Texts other than the mode names are ignored.
     void setChordMode(const QString& value);
     void setHoldMode(bool value);
     void setSmartHoldMode(bool value);
     void setBassNoteEnabled(bool value);
-    void setBassOctaveDown(qint64 value);
+    void setBassOctaveDown(int value);
     void setSplitModeEnabled(bool value);
-    void setMelodyOctaveOffset(qint64 value);
+    void setMelodyOctaveOffset(int value);
     // Texts other than the layout names are ignored.
     void setKeyboardLayout(const QString& value);
 
     void setHoldBinding(bool value);
     void setSmartHoldBinding(bool value);
     void setChordEnabledBinding(bool value);
-    void setChordComplexityBinding(qint64 value);
+    void setChordComplexityBinding(int value);
     void setSplitModeBinding(bool value);
 
 signals:

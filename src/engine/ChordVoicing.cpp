@@ -214,12 +214,14 @@ std::optional<int> bassNote(const std::vector<int>& notes, const ClavioState& st
 
 int humanizedVelocity(const ClavioState& state, const UniformDraw& draw)
 {
-    const int base = clampedInt(state.velocity, 1, 127);
+    constexpr int lowest = VelocityBounds::lowest;
+    constexpr int highest = VelocityBounds::highest;
+    const int base = clampedInt(state.velocity, lowest, highest);
     if (state.humanizeVelocity < 1)
         return base;
-    const std::int64_t h = std::min<std::int64_t>(state.humanizeVelocity, 30);
+    const std::int64_t h = std::min(state.humanizeVelocity, HumanizeBounds::highest);
     const std::int64_t r = draw(0, 2 * h);
-    return clampedInt(static_cast<WideInt>(base) + r - h, 1, 127);
+    return clampedInt(static_cast<WideInt>(base) + r - h, lowest, highest);
 }
 
 } // namespace ChordVoicing

@@ -1,6 +1,7 @@
 #include "engine/ClavioState.h"
 
 #include "engine/Clamp.h"
+#include "engine/PerformanceThresholds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,7 @@
 
 int ClavioState::clampedChannel() const
 {
-    return clampedInt(midiChannel, 1, 16);
+    return clampedInt(midiChannel, 1, MidiChannels::count);
 }
 
 namespace {

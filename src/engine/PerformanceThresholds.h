@@ -4,7 +4,8 @@
 
 // Numbers that several layers must agree on: the strum planner and the strum
 // lights share one step bound, and the voicing, the chord mode and the shape
-// name beside the complexity slider share the complexity thresholds.
+// name beside the complexity slider share the complexity thresholds. The
+// window's sliders and menus offer the ranges the engine plays.
 
 namespace StrumBounds {
 
@@ -12,6 +13,28 @@ namespace StrumBounds {
 inline constexpr std::int64_t maximumStepMilliseconds = 50;
 
 } // namespace StrumBounds
+
+namespace VelocityBounds {
+
+// A note-on's velocity, humanised or not, stays within these.
+inline constexpr std::int64_t lowest = 1;
+inline constexpr std::int64_t highest = 127;
+
+} // namespace VelocityBounds
+
+namespace HumanizeBounds {
+
+// The widest random step either way from the chosen velocity.
+inline constexpr std::int64_t highest = 30;
+
+} // namespace HumanizeBounds
+
+namespace MidiChannels {
+
+// The channels a setting can choose, numbered from 1.
+inline constexpr std::int64_t count = 16;
+
+} // namespace MidiChannels
 
 namespace ChordComplexity {
 

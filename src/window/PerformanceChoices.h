@@ -5,20 +5,65 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The fixed choices of the window's menus and the names it shows for values.
+// A slider's range and the value a reset puts it back to.
+struct SettingRange {
+    Q_GADGET
+    QML_VALUE_TYPE(settingRange)
+    Q_PROPERTY(int from MEMBER from)
+    Q_PROPERTY(int to MEMBER to)
+    Q_PROPERTY(int defaultValue MEMBER defaultValue)
+
+public:
+    int from = 0;
+    int to = 0;
+    int defaultValue = 0;
+
+    bool operator==(const SettingRange&) const = default;
+};
+
+// The fixed choices of the window's menus and sliders, taken from what the
+// engine plays, and the names the window shows for values. Each menu is a
+// list of {text, value} entries in menu order; a value is what the setting
+// stores.
 class PerformanceChoices : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QStringList scaleNames READ scaleNames CONSTANT)
-    // {text, value} entries: the layout's display text and its raw value.
+    Q_PROPERTY(QVariantList roots READ roots CONSTANT)
+    Q_PROPERTY(QVariantList scales READ scales CONSTANT)
+    Q_PROPERTY(QVariantList octaves READ octaves CONSTANT)
+    Q_PROPERTY(QVariantList melodyOctaves READ melodyOctaves CONSTANT)
+    Q_PROPERTY(QVariantList channels READ channels CONSTANT)
+    Q_PROPERTY(QVariantList noteLimits READ noteLimits CONSTANT)
+    Q_PROPERTY(QVariantList bassDepths READ bassDepths CONSTANT)
+    // The layout's display text and its raw value.
     Q_PROPERTY(QVariantList keyboardLayouts READ keyboardLayouts CONSTANT)
+    Q_PROPERTY(SettingRange velocityRange READ velocityRange CONSTANT)
+    Q_PROPERTY(SettingRange humanizeRange READ humanizeRange CONSTANT)
+    Q_PROPERTY(SettingRange strumRange READ strumRange CONSTANT)
+    Q_PROPERTY(SettingRange complexityRange READ complexityRange CONSTANT)
 
 public:
     using QObject::QObject;
 
-    static QStringList scaleNames();
+    // The root notes by their sharp names, C to B.
+    static QVariantList roots();
+    static QVariantList scales();
+    static QVariantList octaves();
+    // The octave of the melody rows in Split Mode.
+    static QVariantList melodyOctaves();
+    static QVariantList channels();
+    // "Off" for no limit, then 1 to 16 notes.
+    static QVariantList noteLimits();
+    // How many octaves the bass note lies below the chord.
+    static QVariantList bassDepths();
     static QVariantList keyboardLayouts();
+
+    static SettingRange velocityRange();
+    static SettingRange humanizeRange();
+    static SettingRange strumRange();
+    static SettingRange complexityRange();
+
     // The voicing a complexity gives, as the complexity slider names it.
     Q_INVOKABLE static QString chordShapeName(int complexity);
     // "+2" for raised octaves; zero and lowered ones as plain numbers.

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -162,6 +163,43 @@ TEST_F(Settings, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
         EXPECT_EQ(fired(), expected) << c.property;
         ASSERT_TRUE(property.write(&settings, c.value)) << c.property;
         EXPECT_EQ(fired(), std::set<std::string>{}) << c.property << " unchanged";
+    }
+}
+
+// The window gets every integer setting as an int, which its menus and
+// sliders compare with their entries as it is. A stored value beyond an int
+// reads as the nearest end instead of wrapping round to another value.
+TEST_F(Settings, IntegerSettingsReadAsIntsThatKeepTheirSide)
+{
+    const std::vector<std::pair<const char*, std::int64_t ClavioState::*>> integers{
+        {"rootSemitone", &ClavioState::rootSemitone},
+        {"baseMidiC", &ClavioState::baseMidiC},
+        {"globalOctaveOffset", &ClavioState::globalOctaveOffset},
+        {"velocity", &ClavioState::velocity},
+        {"humanizeVelocity", &ClavioState::humanizeVelocity},
+        {"strumMilliseconds", &ClavioState::strumMilliseconds},
+        {"voicingComplexity", &ClavioState::voicingComplexity},
+        {"chordComplexityBinding", &ClavioState::voicingComplexity},
+        {"maxChordNotes", &ClavioState::maxChordNotes},
+        {"midiChannel", &ClavioState::midiChannel},
+        {"bassOctaveDown", &ClavioState::bassOctaveDown},
+        {"melodyOctaveOffset", &ClavioState::melodyOctaveOffset},
+    };
+    constexpr std::int64_t beyondInt = std::int64_t{1} << 32;
+    const std::vector<std::pair<std::int64_t, int>> readings{
+        {-7, -7}, {beyondInt + 5, std::numeric_limits<int>::max()}, {-beyondInt - 5, std::numeric_limits<int>::min()}};
+    const QMetaObject& meta = PerformanceSettings::staticMetaObject;
+    for (const auto& [name, field] : integers) {
+        const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+        EXPECT_STREQ(property.metaType().name(), "int") << name;
+        for (const auto& [stored, read] : readings) {
+            ClavioState state;
+            state.*field = stored;
+            settings.setState(state);
+            const QVariant value = property.read(&settings);
+            EXPECT_STREQ(value.metaType().name(), "int") << name;
+            EXPECT_EQ(value.toLongLong(), read) << name << " stored as " << stored;
+        }
     }
 }
 

@@ -268,4 +268,62 @@ TestCase {
         midi.selectedDestinationID = 0
         mouseClick(find("settingsPanel"), 40, 20)
     }
+
+    // Each menu shows the value its setting holds, whoever wrote it, and a
+    // pick stores the entry's value as the setting's own type.
+    function test_menusShowAndWriteTheirSetting_data() {
+        return [
+            { tag: "root", menu: "rootMenu", setting: "rootSemitone", value: 3, text: "D#" },
+            { tag: "scale", menu: "scaleMenu", setting: "scaleName", value: "Dorian", text: "Dorian" },
+            { tag: "octave", menu: "octaveMenu", setting: "globalOctaveOffset", value: -1, text: "-1" },
+            { tag: "note limit off", menu: "maxNotesMenu", setting: "maxChordNotes", value: 0, text: "Off" },
+            { tag: "note limit", menu: "maxNotesMenu", setting: "maxChordNotes", value: 16, text: "16" },
+            { tag: "melody octave", menu: "melodyOctaveMenu", setting: "melodyOctaveOffset", value: 2, text: "+2" },
+            { tag: "bass depth", menu: "bassOctaveMenu", setting: "bassOctaveDown", value: 2, text: "-2" },
+            { tag: "channel", menu: "channelMenu", setting: "midiChannel", value: 16, text: "16" },
+            { tag: "layout", menu: "keyboardLayoutMenu", setting: "keyboardLayout", value: "QWERTY", text: "QWERTY" },
+        ]
+    }
+
+    function test_menusShowAndWriteTheirSetting(data) {
+        const settings = fixture.controller.settings
+        const before = settings[data.setting]
+        const menu = find(data.menu)
+        settings[data.setting] = data.value
+        compare(menu.currentText, data.text)
+        menu.activated(0)
+        compare(settings[data.setting], menu.valueAt(0))
+        compare(typeof settings[data.setting], typeof data.value)
+        compare(menu.currentIndex, 0)
+        settings[data.setting] = before
+    }
+
+    // The sliders span what the engine plays and reset to a fresh setting's value.
+    function test_slidersSpanTheirSettingAndResetToItsDefault_data() {
+        return [
+            { tag: "velocity", control: "velocityControl", setting: "velocity", from: 1, to: 127, defaultValue: 100 },
+            { tag: "humanize", control: "humanizeControl", setting: "humanizeVelocity", from: 0, to: 30,
+              defaultValue: 7 },
+            { tag: "strum", control: "strumControl", setting: "strumMilliseconds", from: -50, to: 50,
+              defaultValue: 0 },
+            { tag: "complexity", control: "complexitySlider", setting: "chordComplexityBinding", from: 0, to: 100,
+              defaultValue: 0 },
+        ]
+    }
+
+    function test_slidersSpanTheirSettingAndResetToItsDefault(data) {
+        mouseClick(find("advancedPanel"), 40, 20)
+        tryCompare(window, "height", 909)
+        tryVerify(() => findChild(find("advancedPanel"), "panelContent").opacity === 1)
+        const settings = fixture.controller.settings
+        const control = find(data.control)
+        // A slider with its number beside it, or the slider alone.
+        const slider = control.knobX === undefined ? control.children[0] : control
+        compare([slider.from, slider.to, slider.defaultValue], [data.from, data.to, data.defaultValue])
+        settings[data.setting] = data.to
+        compare(slider.value, data.to)
+        mouseDoubleClickSequence(slider, slider.width * 0.9, 13, Qt.LeftButton, slider.resetModifier)
+        compare(settings[data.setting], data.defaultValue)
+        mouseClick(find("advancedPanel"), 40, 20)
+    }
 }

@@ -7,12 +7,6 @@ PanelBackground {
 
     required property PerformanceController controller
 
-    // Menu entries, here and below: JavaScript objects with a text and a value.
-    readonly property var noteLimits: [{ text: "Off", value: 0 }]
-        .concat(Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 })))
-    readonly property var melodyOctaves: [-2, -1, 0, 1, 2]
-        .map((offset) => ({ text: PerformanceChoices.octaveLabel(offset), value: offset }))
-
     width: 1236
     height: 96
 
@@ -36,9 +30,9 @@ PanelBackground {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 230
                     height: 26
-                    from: 0
-                    to: 100
-                    defaultValue: 0
+                    from: PerformanceChoices.complexityRange.from
+                    to: PerformanceChoices.complexityRange.to
+                    defaultValue: PerformanceChoices.complexityRange.defaultValue
                     value: tile.controller.settings.chordComplexityBinding
                     onMoved: (value) => tile.controller.settings.chordComplexityBinding = value
                 }
@@ -67,8 +61,8 @@ PanelBackground {
             PickerBox {
                 objectName: "maxNotesMenu"
                 width: 118
-                model: tile.noteLimits
-                value: Number(tile.controller.settings.maxChordNotes)
+                model: PerformanceChoices.noteLimits
+                value: tile.controller.settings.maxChordNotes
                 onPicked: (value) => tile.controller.settings.maxChordNotes = value
             }
         }
@@ -87,9 +81,9 @@ PanelBackground {
                 valueWidth: 58
                 fontSize: 15
                 suffix: " ms"
-                from: -50
-                to: 50
-                defaultValue: 0
+                from: PerformanceChoices.strumRange.from
+                to: PerformanceChoices.strumRange.to
+                defaultValue: PerformanceChoices.strumRange.defaultValue
                 value: tile.controller.settings.strumMilliseconds
                 onMoved: (value) => tile.controller.settings.strumMilliseconds = value
             }
@@ -127,8 +121,8 @@ PanelBackground {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 72
                     enabled: tile.controller.settings.splitModeBinding
-                    model: tile.melodyOctaves
-                    value: Number(tile.controller.settings.melodyOctaveOffset)
+                    model: PerformanceChoices.melodyOctaves
+                    value: tile.controller.settings.melodyOctaveOffset
                     onPicked: (value) => tile.controller.settings.melodyOctaveOffset = value
                 }
             }

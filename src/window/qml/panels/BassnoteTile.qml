@@ -7,8 +7,6 @@ PanelBackground {
 
     required property PerformanceController controller
     readonly property bool isOn: controller.settings.bassNoteEnabled
-    // Menu entries: JavaScript objects with a text and a value.
-    readonly property var depths: [{ text: "-1", value: 1 }, { text: "-2", value: 2 }]
 
     width: 360
     height: 86
@@ -31,8 +29,8 @@ PanelBackground {
             objectName: "bassOctaveMenu"
             anchors.verticalCenter: parent.verticalCenter
             width: 96
-            model: tile.depths
-            value: Number(tile.controller.settings.bassOctaveDown)
+            model: PerformanceChoices.bassDepths
+            value: tile.controller.settings.bassOctaveDown
             onPicked: (value) => tile.controller.settings.bassOctaveDown = value
         }
     }

@@ -7,13 +7,6 @@ PanelBackground {
 
     required property PerformanceController controller
 
-    // Menu entries: JavaScript objects with a text and a value.
-    readonly property var roots: ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
-        .map((name, index) => ({ text: name, value: index }))
-    readonly property var scales: PerformanceChoices.scaleNames.map((name) => ({ text: name, value: name }))
-    readonly property var octaves: [-2, -1, 0, 1, 2, 3]
-        .map((offset) => ({ text: PerformanceChoices.octaveLabel(offset), value: offset }))
-
     width: 1236
     height: 96
 
@@ -26,8 +19,8 @@ PanelBackground {
             PickerBox {
                 objectName: "rootMenu"
                 width: parent.width
-                model: panel.roots
-                value: Number(panel.controller.settings.rootSemitone)
+                model: PerformanceChoices.roots
+                value: panel.controller.settings.rootSemitone
                 onPicked: (value) => panel.controller.settings.rootSemitone = value
             }
         }
@@ -40,7 +33,7 @@ PanelBackground {
             PickerBox {
                 objectName: "scaleMenu"
                 width: parent.width
-                model: panel.scales
+                model: PerformanceChoices.scales
                 value: panel.controller.settings.scaleName
                 onPicked: (value) => panel.controller.settings.scaleName = value
             }
@@ -67,8 +60,8 @@ PanelBackground {
             PickerBox {
                 objectName: "octaveMenu"
                 width: parent.width
-                model: panel.octaves
-                value: Number(panel.controller.settings.globalOctaveOffset)
+                model: PerformanceChoices.octaves
+                value: panel.controller.settings.globalOctaveOffset
                 onPicked: (value) => panel.controller.settings.globalOctaveOffset = value
             }
         }
@@ -81,9 +74,9 @@ PanelBackground {
             SliderWithValue {
                 objectName: "velocityControl"
                 height: 34
-                from: 1
-                to: 127
-                defaultValue: 100
+                from: PerformanceChoices.velocityRange.from
+                to: PerformanceChoices.velocityRange.to
+                defaultValue: PerformanceChoices.velocityRange.defaultValue
                 value: panel.controller.settings.velocity
                 onMoved: (value) => panel.controller.settings.velocity = value
             }
@@ -98,9 +91,9 @@ PanelBackground {
             SliderWithValue {
                 objectName: "humanizeControl"
                 height: 34
-                from: 0
-                to: 30
-                defaultValue: 7
+                from: PerformanceChoices.humanizeRange.from
+                to: PerformanceChoices.humanizeRange.to
+                defaultValue: PerformanceChoices.humanizeRange.defaultValue
                 value: panel.controller.settings.humanizeVelocity
                 onMoved: (value) => panel.controller.settings.humanizeVelocity = value
             }

@@ -12,8 +12,6 @@ PanelBackground {
     readonly property DestinationListModel destinations: DestinationListModel {
         manager: panel.midi
     }
-    // Menu entries: JavaScript objects with a text and a value.
-    readonly property var channels: Array.from({ length: 16 }, (_, i) => ({ text: String(i + 1), value: i + 1 }))
 
     width: 1236
     height: 104
@@ -56,8 +54,8 @@ PanelBackground {
             PickerBox {
                 objectName: "channelMenu"
                 width: parent.width
-                model: panel.channels
-                value: Number(panel.controller.settings.midiChannel)
+                model: PerformanceChoices.channels
+                value: panel.controller.settings.midiChannel
                 onPicked: (value) => panel.controller.settings.midiChannel = value
             }
         }
