@@ -2,9 +2,8 @@
 
 #include "app/UpdateCoordinator.h"
 #include "controller/PerformanceController.h"
-#include "input/SystemKeyboardHook.h"
-#include "input/x11/X11Desktop.h"
-#include "input/x11/X11StartupId.h"
+#include "desktop/Desktop.h"
+#include "input/PlatformKeyboardReaders.h"
 #include "storage/AppPreferences.h"
 #include "window/PresetFileDialogs.h"
 #include "window/WindowModels.h"
@@ -179,8 +178,7 @@ void ApplicationShell::bringToFront(const QString& activationToken, const QStrin
     // Qt's own request on X11 carries the time of the last event TAVRO saw,
     // which focus-stealing prevention refuses when the user has typed
     // elsewhere since.
-    const auto userTime = X11StartupId::userTime(startupId);
-    if (!userTime || !X11Desktop::requestActivation(*window_, *userTime))
+    if (!Desktop::requestActivationForLaunch(*window_, startupId))
         window_->requestActivate();
-    X11Desktop::endStartupNotification(*window_, startupId);
+    Desktop::endStartupNotification(*window_, startupId);
 }

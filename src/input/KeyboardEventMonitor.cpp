@@ -2,7 +2,7 @@
 
 #include "engine/PhysicalKeyMapper.h"
 #include "input/LinuxKeyCodes.h"
-#include "input/SystemKeyboardHook.h"
+#include "input/PlatformKeyboardReaders.h"
 #include "input/ToggleHotkey.h"
 
 #include <QCoreApplication>

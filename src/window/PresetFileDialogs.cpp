@@ -1,6 +1,6 @@
 #include "window/PresetFileDialogs.h"
 
-#include "input/x11/X11Desktop.h"
+#include "desktop/Desktop.h"
 #include "storage/PresetStore.h"
 
 #include <QDir>
@@ -126,7 +126,7 @@ PresetFilePanels PresetFileDialogs::panels()
     return {[this](const PresetFilePanel& panel, PresetFilePanels::Answer answer) {
                 choosePath(panel, std::move(answer));
             },
-            [] { X11Desktop::bell(); }};
+            [] { Desktop::bell(); }};
 }
 
 void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanels::Answer answer)
