@@ -1,5 +1,6 @@
 #include "app/ApplicationShell.h"
 
+#include "app/AppLog.h"
 #include "app/UpdateCoordinator.h"
 #include "controller/PerformanceController.h"
 #include "desktop/Desktop.h"
@@ -131,7 +132,7 @@ std::optional<QString> ApplicationShell::open(const CommandLineRequest& request)
     const auto error = controller_->presetLibrary()->loadPresetFile(*request.presetFile);
     if (!error)
         return std::nullopt;
-    qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
+    qCWarning(lcApp).noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
     return QStringLiteral("TAVRO could not load the preset file %1: %2")
         .arg(QDir::toNativeSeparators(*request.presetFile), error->message);
 }
@@ -156,7 +157,7 @@ void ApplicationShell::showProblem(const QString& text)
     QObject* notice = component.createWithInitialProperties(
         {{QStringLiteral("text"), text}, {QStringLiteral("parentWindow"), QVariant::fromValue(window_.data())}});
     if (!notice) {
-        qWarning().noquote() << component.errorString();
+        qCWarning(lcApp).noquote() << component.errorString();
         return;
     }
     notice->setParent(this);
