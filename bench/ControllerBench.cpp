@@ -3,7 +3,7 @@
 // JACK server (scripts/bench starts one) so the messages take the real path;
 // without one the backend that reports no MIDI system stands in.
 #include "controller/PerformanceController.h"
-#include "input/SystemKeyboardHook.h"
+#include "input/PlatformKeyboardReaders.h"
 #include "midi/MidiBackendFactory.h"
 #include "midi/QtScheduler.h"
 #include "storage/PreferenceStore.h"

@@ -1,10 +1,10 @@
 #include "app/ApplicationShell.h"
 
+#include "app/AppLog.h"
 #include "app/UpdateCoordinator.h"
 #include "controller/PerformanceController.h"
-#include "input/SystemKeyboardHook.h"
-#include "input/x11/X11Desktop.h"
-#include "input/x11/X11StartupId.h"
+#include "desktop/Desktop.h"
+#include "input/PlatformKeyboardReaders.h"
 #include "storage/AppPreferences.h"
 #include "window/PresetFileDialogs.h"
 #include "window/WindowModels.h"
@@ -132,7 +132,7 @@ std::optional<QString> ApplicationShell::open(const CommandLineRequest& request)
     const auto error = controller_->presetLibrary()->loadPresetFile(*request.presetFile);
     if (!error)
         return std::nullopt;
-    qWarning().noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
+    qCWarning(lcApp).noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
     return QStringLiteral("TAVRO could not load the preset file %1: %2")
         .arg(QDir::toNativeSeparators(*request.presetFile), error->message);
 }
@@ -157,7 +157,7 @@ void ApplicationShell::showProblem(const QString& text)
     QObject* notice = component.createWithInitialProperties(
         {{QStringLiteral("text"), text}, {QStringLiteral("parentWindow"), QVariant::fromValue(window_.data())}});
     if (!notice) {
-        qWarning().noquote() << component.errorString();
+        qCWarning(lcApp).noquote() << component.errorString();
         return;
     }
     notice->setParent(this);
@@ -179,8 +179,7 @@ void ApplicationShell::bringToFront(const QString& activationToken, const QStrin
     // Qt's own request on X11 carries the time of the last event TAVRO saw,
     // which focus-stealing prevention refuses when the user has typed
     // elsewhere since.
-    const auto userTime = X11StartupId::userTime(startupId);
-    if (!userTime || !X11Desktop::requestActivation(*window_, *userTime))
+    if (!Desktop::requestActivationForLaunch(*window_, startupId))
         window_->requestActivate();
-    X11Desktop::endStartupNotification(*window_, startupId);
+    Desktop::endStartupNotification(*window_, startupId);
 }

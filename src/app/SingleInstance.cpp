@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "app/AppLog.h"
 #include "storage/ApplicationId.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,8 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-Q_LOGGING_CATEGORY(singleInstanceLog, "tavro.instance")
 
 constexpr int answerTimeoutMilliseconds = 500;
 // Far above any real command line; a peer that sends more is not a TAVRO.
@@ -95,7 +93,7 @@ private:
 
 void runAlone(const QString& reason)
 {
-    qCWarning(singleInstanceLog).noquote()
+    qCWarning(lcApp).noquote()
         << reason + QStringLiteral("; this TAVRO runs on its own, and later starts do not find it.");
 }
 
@@ -117,7 +115,7 @@ void SingleInstance::receiveFrom(QLocalSocket* socket)
     // The socket's mode keeps other users out, but not the superuser, and
     // not anyone who is handed a connection.
     if (!peerIsThisUser(socket->socketDescriptor())) {
-        qCWarning(singleInstanceLog) << "Refused a hand-over from another user";
+        qCWarning(lcApp) << "Refused a hand-over from another user";
         socket->abort();
         socket->deleteLater();
         return;

@@ -1,5 +1,7 @@
 #include "app/TerminationSignals.h"
 
+#include "app/AppLog.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -21,7 +23,7 @@ std::array<int, 2> wakeup{-1, -1};
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeup.data()) != 0) {
-        qWarning("TAVRO: cannot watch for termination signals; a kill will skip the shutdown panic");
+        qCWarning(lcApp, "TAVRO: cannot watch for termination signals; a kill will skip the shutdown panic");
         return;
     }
     notifier_ = new QSocketNotifier(wakeup[1], QSocketNotifier::Read, this);

@@ -1,5 +1,6 @@
 #include "app/UpdateCoordinator.h"
 
+#include "app/AppLog.h"
 #include "storage/AppPreferences.h"
 
 #include <QGuiApplication>
@@ -18,7 +19,7 @@ QObject* create(QQmlEngine& engine, const QUrl& url, const QVariantMap& properti
     QQmlComponent component(&engine, url);
     QObject* object = component.createWithInitialProperties(properties);
     if (!object)
-        qWarning("TAVRO: %s", qPrintable(component.errorString()));
+        qCWarning(lcApp, "TAVRO: %s", qPrintable(component.errorString()));
     return object;
 }
 

@@ -1,9 +1,9 @@
 #include "input/GlobalKeyboardController.h"
 
 #include "engine/PhysicalKeyMapper.h"
+#include "input/InputLog.h"
 
 #include <QGuiApplication>
-#include <QtDebug>
 
 #include <utility>
 
@@ -210,7 +210,7 @@ void GlobalKeyboardController::updateCapture()
 void GlobalKeyboardController::becomeUnavailable(GlobalKeyboardHook::Error error)
 {
     const bool reasonChanged = std::exchange(unavailableReason_, reason(error)) != unavailableReason_;
-    qWarning("Global Play unavailable: %s", qPrintable(unavailableReason_));
+    qCWarning(lcInput, "Global Play unavailable: %s", qPrintable(unavailableReason_));
     const bool wasEnabled = isEnabled_;
     pressedKeys_.clear();
     hook_->stop();

@@ -3,7 +3,7 @@
 #include "engine/PhysicalKeyMapper.h"
 #include "input/HotkeyText.h"
 #include "input/LinuxKeyCodes.h"
-#include "input/SystemKeyboardHook.h"
+#include "input/PlatformKeyboardReaders.h"
 
 #include <QCoreApplication>
 #include <QInputMethodQueryEvent>

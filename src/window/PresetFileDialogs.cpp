@@ -1,7 +1,8 @@
 #include "window/PresetFileDialogs.h"
 
-#include "input/x11/X11Desktop.h"
+#include "desktop/Desktop.h"
 #include "storage/PresetStore.h"
+#include "window/WindowLog.h"
 
 #include <QDir>
 #include <QMetaMethod>
@@ -126,7 +127,7 @@ PresetFilePanels PresetFileDialogs::panels()
     return {[this](const PresetFilePanel& panel, PresetFilePanels::Answer answer) {
                 choosePath(panel, std::move(answer));
             },
-            [] { X11Desktop::bell(); }};
+            [] { Desktop::bell(); }};
 }
 
 void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanels::Answer answer)
@@ -147,7 +148,7 @@ void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanel
         {QStringLiteral("owner"), QVariant::fromValue(this)},
     }));
     if (!dialog) {
-        qWarning("The preset file dialog could not be made: %s", qPrintable(component.errorString()));
+        qCWarning(lcWindow, "The preset file dialog could not be made: %s", qPrintable(component.errorString()));
         answer(std::nullopt);
         return;
     }
@@ -156,7 +157,7 @@ void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanel
     // A dialog that could not be shown, such as Qt's own when a QML module it
     // needs is missing, never finishes: answer as cancelled instead.
     if (!dialog->property("visible").toBool()) {
-        qWarning("The preset file dialog could not be shown");
+        qCWarning(lcWindow, "The preset file dialog could not be shown");
         answer(std::nullopt);
         return;
     }

@@ -1,9 +1,9 @@
 #include "window/SystemSound.h"
 
-#include "input/x11/X11Desktop.h"
+#include "desktop/Desktop.h"
 
 void SystemSound::beep()
 {
-    X11Desktop::bell();
+    Desktop::bell();
     emit beeped();
 }

@@ -1,6 +1,6 @@
 #include "window/WindowSizing.h"
 
-#include "input/x11/X11Desktop.h"
+#include "desktop/Desktop.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -58,7 +58,7 @@ void setSizeLimits(QWindow& window, qreal preferredHeight)
 // Last, because Qt rewrites the hints when it changes limits or geometry.
 void setAspectRatio(QWindow& window, qreal preferredHeight)
 {
-    X11Desktop::setAspectRatio(window,
+    Desktop::setAspectRatio(window,
                                QSize(WindowSizing::designWidth, static_cast<int>(std::lround(preferredHeight))));
 }
 

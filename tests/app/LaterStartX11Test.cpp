@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 #include "controller/PerformanceController.h"
+#include "LogRecorder.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
 #include "storage/PresetStore.h"
@@ -123,11 +124,13 @@ TEST_F(LaterStart, ShowsWhyItCannotLoadTheFileItWasHandedOver)
     const ScopedStandardInput nothing("/dev/null");
     const auto presetsBefore = shell().controller().presetLibrary()->presetList();
 
+    const LogRecorder log;
     QByteArray errors;
     EXPECT_EQ(startLater({u"/dev/stdin"_s}, errors, {}, preset), 0) << errors.constData();
     const auto notices = [this] { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notices().empty(); }));
     ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(log.warnings("tavro.app"), QStringList{u"Cannot load /dev/stdin - The preset is not a regular file."_s});
     EXPECT_EQ(notices()[0].value("text").toString(),
               u"TAVRO could not load the preset file /dev/stdin: The preset is not a regular file."_s);
     ASSERT_TRUE(notices()[0].clickButton(u"OK"));

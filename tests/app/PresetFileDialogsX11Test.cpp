@@ -1,4 +1,5 @@
 #include "controller/PerformanceController.h"
+#include "LogRecorder.h"
 #include "NamedPipe.h"
 #include "QuickDialog.h"
 #include "ShellFixture.h"
@@ -290,9 +291,11 @@ INSTANTIATE_TEST_SUITE_P(Table, UnreadablePresetFile,
 
 // Qt draws its own dialogs only in a Qt Quick window; one that cannot be
 // shown, over another window or without a module it needs, answers as
-// cancelled instead of leaving the controller waiting.
+// cancelled instead of leaving the controller waiting, and the log says
+// why.
 TEST(UnshownPresetDialog, ChoosesNothingInsteadOfWaiting)
 {
+    const LogRecorder log;
     QQmlEngine engine;
     WindowResources::install(engine);
     QWindow plainWindow;
@@ -307,6 +310,7 @@ TEST(UnshownPresetDialog, ChoosesNothingInsteadOfWaiting)
     });
     EXPECT_TRUE(answered);
     EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(log.warnings("tavro.window").size(), 1);
 }
 
 } // namespace

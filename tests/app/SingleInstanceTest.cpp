@@ -234,7 +234,7 @@ TEST_P(SingleInstanceLeftAtPath, IsReplacedOnlyWhenItIsAStaleSocket)
     if (QFileInfo(elsewhere).isDir()) {
         EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/inner/file")));
     }
-    const QStringList warnings = log.warnings("tavro.instance");
+    const QStringList warnings = log.warnings("tavro.app");
     ASSERT_FALSE(warnings.isEmpty());
     EXPECT_TRUE(warnings.first().startsWith(path + QStringLiteral(" is not a socket")))
         << warnings.first().toStdString();
@@ -273,7 +273,7 @@ TEST(SingleInstance, LeavesTheSocketOfAnInstanceThatDoesNotAnswer)
     struct stat after {};
     ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_FALSE(log.warnings("tavro.instance").isEmpty());
+    EXPECT_FALSE(log.warnings("tavro.app").isEmpty());
     for (const int caller : waiting)
         ::close(caller);
     ::close(listener);
@@ -477,7 +477,7 @@ TEST_P(SingleInstanceSquat, GetsNothingFromTheUsersStart)
     SingleInstance start(path);
     EXPECT_FALSE(start.handOverToRunningInstance({QStringLiteral("tavro"), QStringLiteral("secret.tvp")}));
     EXPECT_FALSE(start.isListening());
-    EXPECT_FALSE(log.warnings("tavro.instance").isEmpty());
+    EXPECT_FALSE(log.warnings("tavro.app").isEmpty());
     handedOver.signal();
     EXPECT_EQ(squatter.waitForExit(), 0);
 }

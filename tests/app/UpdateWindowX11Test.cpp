@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "storage/PreferenceKeys.h"
 #include "TestUpdateFeed.h"
+#include "UpdateFeedSuite.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -41,19 +41,8 @@ void click(QQuickWindow& window, const QQuickItem& item)
 
 // TAVRO 1.2.0 started over a feed on loopback that offers 1.2.1, as its
 // user meets the update window and the alerts of its update checks.
-class UpdateWindow : public ShellFixture {
+class UpdateWindow : public UpdateFeedSuite<ShellFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        authority = std::make_unique<TestCertificateAuthority>();
-        packages = std::make_unique<TestDebianPackages>();
-    }
-    static void TearDownTestSuite()
-    {
-        packages.reset();
-        authority.reset();
-    }
-
     void serveUpdate(const QByteArray& package, const QByteArray& digested)
     {
         feed.serveManifest(feed.manifest("1.2.1", digested));
@@ -101,8 +90,6 @@ protected:
 
     std::vector<QuickDialog> alerts() { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); }
 
-    inline static std::unique_ptr<TestCertificateAuthority> authority;
-    inline static std::unique_ptr<TestDebianPackages> packages;
     TestUpdateFeed feed{*authority, *packages};
     OpenedFiles opened;
 };

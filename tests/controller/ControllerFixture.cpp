@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
 
-#include "input/SystemKeyboardHook.h"
+#include "input/PlatformKeyboardReaders.h"
 
 void ControllerFixture::startController(std::unique_ptr<MidiBackend> backend)
 {

@@ -1,4 +1,5 @@
 #include "input/GlobalKeyboardController.h"
+#include "LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -132,8 +133,12 @@ TEST_P(UnavailableHook, ReportsUnavailableLeavesGlobalPlayOffAndTriesAgain)
 {
     // Either no display at all, or another program holds the hotkey.
     (GetParam() ? hook->startError : hook->captureError) = GetParam() ? Error::noConnection : Error::grabRefused;
+    const LogRecorder recorder;
     controller.start();
     expectState(false, false, GlobalKeyboardController::unavailableText);
+    // The window shows the short text; the log tells why.
+    EXPECT_EQ(recorder.warnings("tavro.input"),
+              QStringList{QStringLiteral("Global Play unavailable: ") + controller.unavailableReason()});
     controller.setEnabled(true);
     expectState(false, false, GlobalKeyboardController::unavailableText);
     EXPECT_FALSE(hook->isRunning());

@@ -1,10 +1,9 @@
 #include "LoopbackHttpsServer.h"
 #include "OpenedFiles.h"
 #include "TemporaryUserFolders.h"
-#include "TestCertificateAuthority.h"
-#include "TestDebianPackages.h"
 #include "TestUpdateFeed.h"
 #include "ThreadedHttpsServer.h"
+#include "UpdateFeedSuite.h"
 #include "update/UpdateRules.h"
 #include "update/UpdateService.h"
 
@@ -19,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -57,19 +55,8 @@ void resetPeakResidentBytes()
 
 // TAVRO 1.2.0 over fresh user folders and a temporary folder of its own,
 // checking a feed on a loopback HTTPS server that only its service trusts.
-class UpdateServiceTest : public testing::Test {
+class UpdateServiceTest : public UpdateFeedSuite<testing::Test> {
 public:
-    static void SetUpTestSuite()
-    {
-        authority = std::make_unique<TestCertificateAuthority>();
-        packages = std::make_unique<TestDebianPackages>();
-    }
-    static void TearDownTestSuite()
-    {
-        packages.reset();
-        authority.reset();
-    }
-
     UpdateServiceTest() { qputenv("TMPDIR", QFile::encodeName(temporary.path())); }
     ~UpdateServiceTest() override { qunsetenv("TMPDIR"); }
 
@@ -126,8 +113,6 @@ public:
         return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    inline static std::unique_ptr<TestCertificateAuthority> authority;
-    inline static std::unique_ptr<TestDebianPackages> packages;
     TemporaryUserFolders folders;
     QTemporaryDir temporary;
     TestUpdateFeed feed{*authority, *packages};

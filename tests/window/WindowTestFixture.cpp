@@ -1,7 +1,7 @@
 #include "WindowTestFixture.h"
 
-#include "input/SystemKeyboardHook.h"
-#include "input/x11/X11Desktop.h"
+#include "desktop/Desktop.h"
+#include "input/PlatformKeyboardReaders.h"
 #include "midi/backends/jack/JackMidiBackend.h"
 #include "midi/backends/null/NullMidiBackend.h"
 #include "ServerWindowGeometry.h"
@@ -130,7 +130,7 @@ void WindowTestFixture::forgetTourSeen()
 
 QString WindowTestFixture::aspectRatio(QWindow* window) const
 {
-    const auto ratio = window ? X11Desktop::aspectRatio(*window) : std::nullopt;
+    const auto ratio = window ? Desktop::aspectRatio(*window) : std::nullopt;
     return ratio ? QStringLiteral("%1:%2").arg(ratio->width()).arg(ratio->height()) : QString();
 }
 

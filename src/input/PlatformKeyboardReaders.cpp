@@ -1,4 +1,4 @@
-#include "input/SystemKeyboardHook.h"
+#include "input/PlatformKeyboardReaders.h"
 
 #include "input/x11/X11KeyboardHook.h"
 #include "input/x11/X11KeyboardMap.h"

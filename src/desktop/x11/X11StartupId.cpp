@@ -1,4 +1,4 @@
-#include "input/x11/X11StartupId.h"
+#include "desktop/x11/X11StartupId.h"
 
 #include <algorithm>
 #include <limits>

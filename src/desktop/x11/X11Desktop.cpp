@@ -1,6 +1,6 @@
-#include "input/x11/X11Desktop.h"
+#include "desktop/Desktop.h"
 
-#include "input/x11/X11StartupId.h"
+#include "desktop/x11/X11StartupId.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -122,7 +122,7 @@ void broadcastStartupMessage(xcb_connection_t* connection, xcb_window_t root, co
 
 } // namespace
 
-namespace X11Desktop {
+namespace Desktop {
 
 void setAspectRatio(QWindow& window, QSize ratio)
 {
@@ -169,10 +169,11 @@ void endStartupNotification(QWindow& window, const QString& startupId)
         broadcastStartupMessage(x11, root, X11StartupId::removeMessage(startupId));
 }
 
-bool requestActivation(QWindow& window, std::uint32_t userTime)
+bool requestActivationForLaunch(QWindow& window, const QString& startupId)
 {
     auto* x11 = connection();
-    if (!x11)
+    const auto userTime = X11StartupId::userTime(startupId);
+    if (!x11 || !userTime)
         return false;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = rootOf(x11, id);
@@ -185,7 +186,7 @@ bool requestActivation(QWindow& window, std::uint32_t userTime)
     event.window = id;
     event.type = activeWindow;
     event.data.data32[0] = fromApplication;
-    event.data.data32[1] = userTime;
+    event.data.data32[1] = *userTime;
     // No window of TAVRO's is active that the request would come from.
     event.data.data32[2] = XCB_WINDOW_NONE;
     xcb_send_event(x11, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
@@ -194,4 +195,4 @@ bool requestActivation(QWindow& window, std::uint32_t userTime)
     return true;
 }
 
-} // namespace X11Desktop
+} // namespace Desktop

@@ -1,0 +1,3 @@
+#include "input/InputLog.h"
+
+Q_LOGGING_CATEGORY(lcInput, "tavro.input")
