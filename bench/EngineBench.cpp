@@ -27,13 +27,13 @@ void pressAndRelease(benchmark::State& run, bool smartHold)
 {
     const ClavioState state = richChords(smartHold);
     MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTZ());
-    const bool flats = ScaleEngine::preferFlats(state.rootSemitone, state.scaleName);
+    const auto names = ScaleEngine::keySpelling(state.rootSemitone, state.scaleName);
     const char* keys[] = {"a", "s"};
     std::size_t i = 0;
     for (auto _ : run) {
         const char* key = keys[i++ % 2];
         benchmark::DoNotOptimize(engine.keyDown(key, state));
-        benchmark::DoNotOptimize(ChordDetector::displayName(engine.activeChordNotes(state), flats));
+        benchmark::DoNotOptimize(ChordDetector::displayName(engine.activeChordNotes(state), names));
         benchmark::DoNotOptimize(engine.keyUp(key, state));
     }
 }
@@ -92,9 +92,10 @@ void BM_DisplayName(benchmark::State& run)
     static const std::vector<std::vector<int>> sets{
         {60, 64, 67}, {57, 60, 64, 67}, {60, 64, 67, 70, 74, 77}, {64, 67, 71, 74, 77, 81}};
     const auto& notes = sets[static_cast<std::size_t>(run.range(0))];
+    const auto names = ScaleEngine::keySpelling(0, "Major");
     for (auto _ : run)
-        benchmark::DoNotOptimize(ChordDetector::displayName(notes, false));
-    run.SetLabel(std::to_string(notes.size()) + " notes, " + ChordDetector::displayName(notes, false));
+        benchmark::DoNotOptimize(ChordDetector::displayName(notes, names));
+    run.SetLabel(std::to_string(notes.size()) + " notes, " + ChordDetector::displayName(notes, names));
 }
 BENCHMARK(BM_DisplayName)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 

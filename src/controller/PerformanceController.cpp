@@ -143,9 +143,9 @@ void PerformanceController::resetPlayingState(bool rebuildEngine)
 
 void PerformanceController::updateCurrentChord()
 {
-    const bool flats = ScaleEngine::preferFlats(state().rootSemitone, state().scaleName);
+    const auto names = ScaleEngine::keySpelling(state().rootSemitone, state().scaleName);
     setCurrentChordText(
-        QString::fromStdString(ChordDetector::displayName(engine_->activeChordNotes(state()), flats)));
+        QString::fromStdString(ChordDetector::displayName(engine_->activeChordNotes(state()), names)));
 }
 
 void PerformanceController::showPreferencesProblem(const QString& problem)

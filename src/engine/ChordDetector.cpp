@@ -189,9 +189,8 @@ bool spellsNotes(Mask named, Mask sounding, const std::vector<int>& notes, int r
 
 namespace ChordDetector {
 
-const std::array<const char*, 12> noteNames{"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
-const std::array<const char*, 12> flatNoteNames{"C", "Db", "D", "Eb", "E", "F",
-                                                "Gb", "G", "Ab", "A", "Bb", "B"};
+const ScaleEngine::PitchNames noteNames{"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+const ScaleEngine::PitchNames flatNoteNames{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
 
 const std::vector<ChordPattern>& patterns()
 {
@@ -360,11 +359,16 @@ void forEachCandidate(const std::vector<int>& notes, const std::vector<int>& pit
     }
 }
 
-ScoredChordMatch scoredMatch(const Candidate& candidate, const std::vector<int>& notes, bool preferFlats)
+const ScaleEngine::PitchNames& rootNames(bool preferFlats)
 {
-    const auto& names = preferFlats ? ChordDetector::flatNoteNames : ChordDetector::noteNames;
+    return preferFlats ? ChordDetector::flatNoteNames : ChordDetector::noteNames;
+}
+
+ScoredChordMatch scoredMatch(const Candidate& candidate, const std::vector<int>& notes,
+                             const ScaleEngine::PitchNames& rootNames)
+{
     const auto& pattern = ChordDetector::patterns()[candidate.patternIndex];
-    return {{names[static_cast<std::size_t>(candidate.root)] +
+    return {{std::string(rootNames[static_cast<std::size_t>(candidate.root)]) +
                  renderedSuffix(pattern, candidate.plan, notes, candidate.root),
              candidate.root},
             candidate.score};
@@ -375,6 +379,12 @@ ScoredChordMatch scoredMatch(const Candidate& candidate, const std::vector<int>&
 std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
                                           std::optional<int> bassPitchClass, bool preferFlats)
 {
+    return bestMatch(notes, pitchClasses, bassPitchClass, rootNames(preferFlats));
+}
+
+std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
+                                          std::optional<int> bassPitchClass, const ScaleEngine::PitchNames& rootNames)
+{
     std::optional<Candidate> best;
     forEachCandidate(notes, pitchClasses, bassPitchClass, [&](const Candidate& candidate) {
         if (!best || candidate.beats(*best))
@@ -382,7 +392,7 @@ std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const s
     });
     if (!best)
         return std::nullopt;
-    return scoredMatch(*best, notes, preferFlats);
+    return scoredMatch(*best, notes, rootNames);
 }
 
 namespace {
@@ -399,17 +409,30 @@ NamedNotes prepare(const std::vector<int>& notes)
     return prepared;
 }
 
-} // namespace
-
-std::string displayName(const std::vector<int>& notes, bool preferFlats)
+// `noteNaming` names a single note, as `ScaleEngine::noteName` takes it.
+template <typename NoteNaming>
+std::string displayed(const std::vector<int>& notes, const NoteNaming& noteNaming,
+                      const ScaleEngine::PitchNames& rootNames)
 {
     const auto prepared = prepare(notes);
     if (prepared.notes.empty())
         return "-";
     if (prepared.pitchClasses.size() == 1)
-        return ScaleEngine::noteName(prepared.notes.front(), preferFlats);
-    const auto match = bestMatch(prepared.notes, prepared.pitchClasses, prepared.pitchClasses.front(), preferFlats);
+        return ScaleEngine::noteName(prepared.notes.front(), noteNaming);
+    const auto match = bestMatch(prepared.notes, prepared.pitchClasses, prepared.pitchClasses.front(), rootNames);
     return match ? match->match.name : "Unknown";
+}
+
+} // namespace
+
+std::string displayName(const std::vector<int>& notes, bool preferFlats)
+{
+    return displayed(notes, preferFlats, rootNames(preferFlats));
+}
+
+std::string displayName(const std::vector<int>& notes, const ScaleEngine::PitchNames& keyNames)
+{
+    return displayed(notes, keyNames, keyNames);
 }
 
 std::optional<ChordMatch> detect(const std::vector<int>& midiNotes)
@@ -433,7 +456,8 @@ std::vector<ChordCandidate> candidates(const std::vector<int>& midiNotes, bool p
         return all;
     forEachCandidate(prepared.notes, prepared.pitchClasses, prepared.pitchClasses.front(),
                      [&](const Candidate& candidate) {
-                         all.push_back({scoredMatch(candidate, prepared.notes, preferFlats), candidate.spells});
+                         all.push_back(
+                             {scoredMatch(candidate, prepared.notes, rootNames(preferFlats)), candidate.spells});
                      });
     return all;
 }

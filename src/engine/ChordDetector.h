@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "engine/ScaleEngine.h"
+
 #include <bitset>
 #include <optional>
 #include <string>
@@ -41,18 +42,23 @@ struct ChordCandidate {
 namespace ChordDetector {
 
 const std::vector<ChordPattern>& patterns();
-extern const std::array<const char*, 12> noteNames;
-extern const std::array<const char*, 12> flatNoteNames;
+extern const ScaleEngine::PitchNames noteNames;
+extern const ScaleEngine::PitchNames flatNoteNames;
 
 // "-" for no notes, the note name for one pitch class, else the chord name or
 // "Unknown".
 std::string displayName(const std::vector<int>& notes, bool preferFlats);
+// The same, the root and single notes named as the key names them, so that a
+// chord's name starts with the name of the key that plays it.
+std::string displayName(const std::vector<int>& notes, const ScaleEngine::PitchNames& keyNames);
 std::optional<ChordMatch> detect(const std::vector<int>& midiNotes);
 
 // `notes` are distinct and ascending; `pitchClasses` are their distinct pitch
 // classes in the order candidate roots are tried.
 std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
                                           std::optional<int> bassPitchClass, bool preferFlats);
+std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const std::vector<int>& pitchClasses,
+                                          std::optional<int> bassPitchClass, const ScaleEngine::PitchNames& rootNames);
 
 // Every pattern that fits the notes at any root, with the lowest note as
 // bass, in the order `bestMatch` tries them.

@@ -168,8 +168,8 @@ QString KeyboardGridModel::noteName(const MidiNoteEngine& engine, std::string_vi
     const auto notes = engine.notesForKey(key, single);
     if (notes.empty())
         return QStringLiteral("-");
-    const bool flats = ScaleEngine::preferFlats(state.rootSemitone, state.scaleName);
-    return QString::fromStdString(ScaleEngine::pitchName(notes.front(), flats));
+    return QString::fromStdString(
+        ScaleEngine::pitchName(notes.front(), ScaleEngine::keySpelling(state.rootSemitone, state.scaleName)));
 }
 
 QString KeyboardGridModel::label(const std::string& key) const

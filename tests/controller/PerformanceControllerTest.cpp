@@ -64,6 +64,24 @@ TEST_F(Controller, HoldIgnoresChordKeyReleasesButNotMelodyKeys)
     EXPECT_EQ(controller().currentChordText(), "Dm");
 }
 
+TEST_F(Controller, ChordNamesSpellTheirRootAsTheKeyDoes)
+{
+    struct Case {
+        int root;
+        QString scale;
+        QString key;
+        QString name;
+    };
+    for (const auto& c : {Case{9, u"Major"_s, u"j"_s, u"G#m7b5"_s}, Case{9, u"Dorian"_s, u"h"_s, u"F#m7b5"_s}}) {
+        playChords(ChordMode::seventh);
+        settings().setRootSemitone(c.root);
+        settings().setScaleName(c.scale);
+        controller().handleKeyDown(c.key);
+        EXPECT_EQ(controller().currentChordText(), c.name) << c.scale.toStdString();
+        controller().handleKeyUp(c.key);
+    }
+}
+
 TEST_F(Controller, StrummedChordLightsOneKeyPerStep)
 {
     for (const std::int64_t strum : {30, -30}) {

@@ -91,3 +91,101 @@ INSTANTIATE_TEST_SUITE_P(Table, PreferFlats,
                                          FlatCase{10, "Chromatic", true}, FlatCase{-11, "Unknown", true},
                                          FlatCase{INT64_MIN, "Major", false}));
 }
+
+namespace {
+
+std::string spelledScale(std::int64_t root, const std::string& scaleName)
+{
+    const auto names = ScaleEngine::keySpelling(root, scaleName);
+    std::string text;
+    for (const int interval : ScaleEngine::scale(scaleName).intervals) {
+        const auto pc = static_cast<std::size_t>(ScaleEngine::pitchClass(root + interval));
+        text += (text.empty() ? "" : " ") + std::string(names[pc]);
+    }
+    return text;
+}
+
+int letterIndex(std::string_view name)
+{
+    return static_cast<int>(std::string_view("CDEFGAB").find(name.front()));
+}
+
+// The pitch class a written name sounds.
+int soundedPitchClass(std::string_view name)
+{
+    auto pitch = static_cast<int>(std::string_view("C D EF G A B").find(name.front()));
+    for (const char mark : name.substr(1))
+        pitch += mark == '#' ? 1 : -1;
+    return ScaleEngine::pitchClass(pitch);
+}
+
+TEST(KeySpelling, NamesSoundTheirPitchClassAndSevenNoteScalesTakeEveryLetterInOrder)
+{
+    for (const auto& scale : ScaleEngine::scales()) {
+        for (int root = 0; root < 12; ++root) {
+            const auto names = ScaleEngine::keySpelling(root, scale.name);
+            const std::string context = scale.name + " on " + std::to_string(root) + ": " +
+                                        spelledScale(root, scale.name);
+            for (int pc = 0; pc < 12; ++pc) {
+                const auto name = names[static_cast<std::size_t>(pc)];
+                ASSERT_TRUE(!name.empty() && letterIndex(name) >= 0) << context;
+                EXPECT_EQ(soundedPitchClass(name), pc) << context;
+            }
+            if (scale.intervals.size() != 7)
+                continue;
+            const int rootLetter = letterIndex(names[static_cast<std::size_t>(root)]);
+            for (std::size_t degree = 0; degree < 7; ++degree) {
+                const auto pc = static_cast<std::size_t>(ScaleEngine::pitchClass(root + scale.intervals[degree]));
+                EXPECT_EQ(letterIndex(names[pc]), (rootLetter + static_cast<int>(degree)) % 7) << context;
+            }
+        }
+    }
+}
+
+struct SpelledKey {
+    std::int64_t root;
+    std::string scale;
+    std::string notes;
+};
+
+class KeySpellings : public testing::TestWithParam<SpelledKey> {};
+
+TEST_P(KeySpellings, ScaleNotes)
+{
+    EXPECT_EQ(spelledScale(GetParam().root, GetParam().scale), GetParam().notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeySpellings,
+    testing::Values(SpelledKey{9, "Dorian", "A B C D E F# G"}, SpelledKey{4, "Mixolydian", "E F# G# A B C# D"},
+                    SpelledKey{9, "Harmonic Minor", "A B C D E F G#"}, SpelledKey{9, "Major", "A B C# D E F# G#"},
+                    // Five sharps rather than seven flats.
+                    SpelledKey{8, "Natural Minor", "G# A# B C# D# E F#"},
+                    SpelledKey{8, "Harmonic Minor", "G# A# B C# D# E F##"},
+                    SpelledKey{8, "Major", "Ab Bb C Db Eb F G"}, SpelledKey{1, "Major", "Db Eb F Gb Ab Bb C"},
+                    // Six either way: the flat or sharp rule decides.
+                    SpelledKey{6, "Major", "Gb Ab Bb Cb Db Eb F"}, SpelledKey{3, "Melodic Minor", "Eb F Gb Ab Bb C D"},
+                    SpelledKey{1, "Mixolydian", "Db Eb F Gb Ab Bb Cb"},
+                    SpelledKey{5, "Natural Minor", "F G Ab Bb C Db Eb"},
+                    SpelledKey{1, "Phrygian", "C# D E F# G# A B"}, SpelledKey{6, "Lydian", "Gb Ab Bb C Db Eb F"},
+                    SpelledKey{10, "Locrian", "A# B C# D# E F# G#"}, SpelledKey{11, "Locrian", "B C D E F G A"},
+                    SpelledKey{6, "Major Pentatonic", "Gb Ab Bb Db Eb"},
+                    SpelledKey{8, "Minor Pentatonic", "G# B C# D# F#"},
+                    // The blue note lies outside the parent key.
+                    SpelledKey{9, "Blues Minor", "A C D Eb E G"}, SpelledKey{4, "Blues Minor", "E G A A# B D"},
+                    SpelledKey{0, "Chromatic", "C C# D D# E F F# G G# A A# B"},
+                    SpelledKey{6, "Chromatic", "Gb G Ab A Bb Cb C Db D Eb E F"}));
+
+TEST(KeySpelling, NoteNamesTakeTheOctaveOfTheirLetter)
+{
+    const auto gFlatMajor = ScaleEngine::keySpelling(6, "Major");
+    EXPECT_EQ(ScaleEngine::noteName(59, gFlatMajor), "Cb4");
+    EXPECT_EQ(ScaleEngine::noteName(66, gFlatMajor), "Gb4");
+    const auto gSharpMinor = ScaleEngine::keySpelling(8, "Harmonic Minor");
+    EXPECT_EQ(ScaleEngine::noteName(67, gSharpMinor), "F##4");
+    EXPECT_EQ(ScaleEngine::pitchName(200, gSharpMinor), "F##");
+    const auto cSharpMinor = ScaleEngine::keySpelling(1, "Harmonic Minor");
+    EXPECT_EQ(ScaleEngine::noteName(72, cSharpMinor), "B#4");
+}
+
+} // namespace

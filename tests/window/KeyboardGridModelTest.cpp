@@ -71,6 +71,25 @@ TEST(KeyboardGrid, NamesNotesWithFlatsInFlatKeys)
     EXPECT_EQ(text(model, 2, 3, KeyboardGridModel::NoteRole), QStringLiteral("Bb"));
 }
 
+TEST(KeyboardGrid, NamesEachScaleNoteWithItsOwnLetter)
+{
+    struct Case {
+        std::int64_t root;
+        const char* scale;
+        int column;
+        const char* note;
+    };
+    for (const auto& c : {Case{9, "Dorian", 5, "F#"}, Case{4, "Mixolydian", 1, "F#"}, Case{9, "Major", 6, "G#"},
+                          Case{9, "Harmonic Minor", 6, "G#"}, Case{8, "Harmonic Minor", 6, "F##"}}) {
+        ClavioState state;
+        state.rootSemitone = c.root;
+        state.scaleName = c.scale;
+        KeyboardGridModel model;
+        model.setState(state);
+        EXPECT_EQ(text(model, 2, c.column, KeyboardGridModel::NoteRole), QString::fromLatin1(c.note)) << c.scale;
+    }
+}
+
 TEST(KeyboardGrid, MarksOnlyTheUpperRowsAsMelodyInSplitMode)
 {
     ClavioState state;
