@@ -2,6 +2,7 @@
 
 #include "engine/Clamp.h"
 #include "engine/ScaleEngine.h"
+#include "midi/MidiBytes.h"
 #include "midi/MidiLog.h"
 #include "midi/MidiStrumPlanner.h"
 
@@ -21,8 +22,6 @@ using namespace std::chrono_literals;
 constexpr auto reconnectInterval = 2000ms;
 
 constexpr int channelCount = 16;
-constexpr std::uint8_t allNotesOff = 123;
-constexpr std::uint8_t allSoundOff = 120;
 
 std::uint8_t channelNibble(int channel)
 {
@@ -31,7 +30,7 @@ std::uint8_t channelNibble(int channel)
 
 std::array<std::uint8_t, 3> noteMessage(const NoteEvent& event)
 {
-    const std::uint8_t status = event.type == EventType::noteOn ? 0x90 : 0x80;
+    const std::uint8_t status = event.type == EventType::noteOn ? MidiBytes::noteOn : MidiBytes::noteOff;
     return {static_cast<std::uint8_t>(status + channelNibble(event.channel)),
             static_cast<std::uint8_t>(clampedNote(event.note)),
             static_cast<std::uint8_t>(clampedInt(event.velocity, 0, 127))};
@@ -39,12 +38,12 @@ std::array<std::uint8_t, 3> noteMessage(const NoteEvent& event)
 
 std::array<std::uint8_t, 3> noteOffMessage(std::uint8_t channelNibble, std::uint8_t note)
 {
-    return {static_cast<std::uint8_t>(0x80 + channelNibble), note, 0};
+    return {static_cast<std::uint8_t>(MidiBytes::noteOff + channelNibble), note, 0};
 }
 
 std::array<std::uint8_t, 3> controlChange(int channel, std::uint8_t controller)
 {
-    return {static_cast<std::uint8_t>(0xB0 + channelNibble(channel)), controller, 0};
+    return {static_cast<std::uint8_t>(MidiBytes::controlChange + channelNibble(channel)), controller, 0};
 }
 
 QString noteStatus(const NoteEvent& event)
@@ -278,8 +277,8 @@ void MidiOutputManager::silenceAllChannels()
 void MidiOutputManager::silenceAllChannelsAt(Port port)
 {
     for (int channel = 1; channel <= channelCount; ++channel) {
-        sendBytesFrom(port, controlChange(channel, allNotesOff));
-        sendBytesFrom(port, controlChange(channel, allSoundOff));
+        sendBytesFrom(port, controlChange(channel, MidiBytes::allNotesOff));
+        sendBytesFrom(port, controlChange(channel, MidiBytes::allSoundOff));
     }
 }
 

@@ -1,14 +1,8 @@
 #include "midi/SoundingNotes.h"
 
-namespace {
+#include "midi/MidiBytes.h"
 
-constexpr std::uint8_t noteOff = 0x80;
-constexpr std::uint8_t noteOn = 0x90;
-constexpr std::uint8_t controlChange = 0xB0;
-constexpr std::uint8_t allSoundOff = 120;
-constexpr std::uint8_t allNotesOff = 123;
-
-} // namespace
+using namespace MidiBytes;
 
 void SoundingNotes::follow(std::span<const std::uint8_t> message)
 {
