@@ -398,6 +398,7 @@ void forEachCandidate(const std::vector<int>& notes, const std::vector<int>& pit
                       std::optional<int> bassPitchClass, Visit&& visit)
 {
     const auto& table = preparedPatterns();
+    const auto& fittingAt = fittingPatterns();
     Mask classes = 0;
     for (const int pc : pitchClasses)
         classes |= bit(ScaleEngine::pitchClass(pc));
@@ -406,7 +407,7 @@ void forEachCandidate(const std::vector<int>& notes, const std::vector<int>& pit
         const int root = ScaleEngine::pitchClass(given);
         const Mask sounding = soundingOver(classes, root);
         const bool isBassRoot = bassPitchClass && *bassPitchClass == root;
-        for (PatternSet fitting = fittingPatterns()[sounding]; fitting != 0; fitting &= fitting - 1) {
+        for (PatternSet fitting = fittingAt[sounding]; fitting != 0; fitting &= fitting - 1) {
             const auto i = static_cast<std::size_t>(std::countr_zero(fitting));
             const auto& pattern = table[i];
             const int extras = countOf(sounding & ~(pattern.required | pattern.optional));
