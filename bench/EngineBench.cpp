@@ -87,8 +87,8 @@ BENCHMARK(BM_MillionCyclesHeapGrowth)->Iterations(1)->Unit(benchmark::kMilliseco
 
 void BM_DisplayName(benchmark::State& run)
 {
-    // The last is the stack on the third degree of C major, whose minor ninth
-    // no name carries.
+    // The last is the eleventh chord on the third degree of C major, with its
+    // minor ninth.
     static const std::vector<std::vector<int>> sets{
         {60, 64, 67}, {57, 60, 64, 67}, {60, 64, 67, 70, 74, 77}, {64, 67, 71, 74, 77, 81}};
     const auto& notes = sets[static_cast<std::size_t>(run.range(0))];

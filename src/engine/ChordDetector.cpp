@@ -4,6 +4,9 @@
 #include "engine/ScaleEngine.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -92,13 +95,20 @@ struct PreparedPattern {
     bool upgradable = false;
 };
 
+// The intervals a suffix stands for: those its first pattern requires, and
+// a perfect fifth the pattern leaves optional, as "9" stands for one it
+// does not need ("C9" without G).
+Mask namedBy(const ChordPattern& pattern)
+{
+    return maskOf(ChordDetector::requiredIntervals(pattern.suffix)) | (maskOf(pattern.optional) & bit(7));
+}
+
 PreparedPattern prepared(const ChordPattern& pattern)
 {
     using Rule = PreparedPattern::Rule;
     const std::string& suffix = pattern.suffix;
     PreparedPattern result{maskOf(pattern.required), maskOf(pattern.optional), pattern.priority, suffix == "5",
-                           maskOf(ChordDetector::requiredIntervals(suffix)), Rule::addedTones,
-                           upgradedToNinth(suffix) != suffix};
+                           namedBy(pattern), Rule::addedTones, upgradedToNinth(suffix) != suffix};
     if (!pattern.allowsExtensionNaming)
         result.rule = Rule::fixed;
     else if (endsWith(suffix, "9") || suffix == "6/9")
@@ -117,6 +127,31 @@ const std::vector<PreparedPattern>& preparedPatterns()
         return patterns;
     }();
     return table;
+}
+
+// Bit i set: pattern i of the table.
+using PatternSet = std::uint64_t;
+
+// For every set of sounding intervals, the patterns whose required
+// intervals all sound, worked out once: the names are looked up on every
+// key press, and most of the table never fits a given chord.
+const std::array<PatternSet, 4096>& fittingPatterns()
+{
+    static const auto sets = [] {
+        const auto& table = preparedPatterns();
+        // A PatternSet has room for 64 patterns.
+        if (table.size() > 64)
+            std::abort();
+        std::array<PatternSet, 4096> fitting{};
+        for (Mask sounding = 0; sounding < fitting.size(); ++sounding) {
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                if ((table[i].required & ~sounding) == 0)
+                    fitting[sounding] |= PatternSet{1} << i;
+            }
+        }
+        return fitting;
+    }();
+    return sets;
 }
 
 // What the naming rules decide for one pattern at one root, before any text
@@ -162,10 +197,11 @@ std::string renderedSuffix(const ChordPattern& pattern, const SuffixPlan& plan, 
 
 // Whether a name spells the notes: it leaves no sounding pitch class out and
 // names none that is silent, though a perfect fifth may go unplayed ("C9"
-// without G). The table has no name for a minor ninth, a sharp eleventh or a
-// flat thirteenth, so a seventh chord may leave those out where they sound as
-// tensions, an octave or more above its root: E G B D F is Em7 with a minor
-// ninth, not the G7 add6 whose notes it also holds. Without a sounding fifth
+// without G). The table names the tensions of the scales' own chords
+// (Em7b9, Fmaj9#11, G7b13); where a chord holds more of them than any name
+// does, a seventh chord may leave out a minor ninth, a sharp eleventh or a
+// flat thirteenth that sounds an octave or more above its root, rather than
+// another root take a name that hides the chord. Without a sounding fifth
 // the eleventh and thirteenth would be the chord's own flat or sharp fifth,
 // which its name has to carry.
 bool spellsNotes(Mask named, Mask sounding, const std::vector<int>& notes, int root)
@@ -194,13 +230,45 @@ const ScaleEngine::PitchNames flatNoteNames{"C", "Db", "D", "Eb", "E", "F", "Gb"
 
 const std::vector<ChordPattern>& patterns()
 {
+    // The names a stack of the scale's thirds needs beyond the basic ones
+    // come first: elevenths, thirteenths and the altered tensions a mode
+    // brings (the flat ninth of Phrygian, the sharp eleventh of Lydian). Each
+    // spells its tones outright, so it takes no added tones; an optional
+    // fifth still belongs to its name.
     static const std::vector<ChordPattern> table{
+        {intervals({0, 2, 4, 5, 10}), intervals({7}), "11", 132, false},
+        {intervals({0, 2, 3, 5, 10}), intervals({7}), "m11", 131, false},
+        {intervals({0, 2, 4, 9, 10}), intervals({7}), "13", 132, false},
+        {intervals({0, 2, 3, 9, 10}), intervals({7}), "m13", 131, false},
+        {intervals({0, 2, 4, 9, 11}), intervals({7}), "maj13", 131, false},
+        {intervals({0, 2, 4, 6, 10}), intervals({7}), "9#11", 131, false},
+        {intervals({0, 2, 4, 6, 11}), intervals({7}), "maj9#11", 130, false},
+        {intervals({0, 2, 3, 6, 7, 10}), intervals({}), "m9#11", 129, false},
+        {intervals({0, 1, 4, 5, 10}), intervals({7}), "11b9", 130, false},
+        {intervals({0, 1, 3, 5, 10}), intervals({7}), "m11b9", 130, false},
+        {intervals({0, 2, 3, 5, 6, 10}), intervals({}), "m11b5", 129, false},
+        {intervals({0, 1, 3, 5, 6, 10}), intervals({}), "m11b5b9", 129, false},
+        {intervals({0, 4, 6, 7, 11}), intervals({}), "maj7#11", 115, false},
+        {intervals({0, 4, 6, 7, 10}), intervals({}), "7#11", 114, false},
+        {intervals({0, 4, 7, 8, 10}), intervals({}), "7b13", 114, false},
+        {intervals({0, 1, 4, 10}), intervals({7}), "7b9", 114, false},
+        {intervals({0, 3, 4, 10}), intervals({7}), "7#9", 114, false},
+        {intervals({0, 1, 3, 10}), intervals({7}), "m7b9", 113, false},
+        {intervals({0, 1, 3, 6, 10}), intervals({}), "m7b5b9", 112, false},
+        {intervals({0, 2, 3, 5, 11}), intervals({7}), "mMaj11", 128, false},
+        {intervals({0, 3, 4, 6, 11}), intervals({7}), "maj7#9#11", 116, false},
+        {intervals({0, 3, 4, 11}), intervals({7}), "maj7#9", 115, false},
+        {intervals({0, 2, 4, 8, 11}), intervals({}), "maj9#5", 108, false},
+        {intervals({0, 1, 3, 6, 9}), intervals({}), "dim7b9", 110, false},
+        {intervals({0, 2, 5, 10}), intervals({7}), "9sus4", 73, false},
+        {intervals({0, 5, 10}), intervals({7}), "7sus4", 72, false},
         {intervals({0, 2, 4, 7, 10}), intervals({5, 9}), "9", 126, true},
         {intervals({0, 2, 4, 7, 11}), intervals({5, 9}), "maj9", 125, true},
         {intervals({0, 2, 3, 7, 10}), intervals({5, 9}), "m9", 124, true},
         {intervals({0, 2, 4, 10}), intervals({5, 7, 9}), "9", 121, true},
         {intervals({0, 2, 4, 11}), intervals({5, 7, 9}), "maj9", 120, true},
         {intervals({0, 2, 3, 10}), intervals({5, 7, 9}), "m9", 119, true},
+        {intervals({0, 2, 3, 11}), intervals({5, 7, 9}), "mMaj9", 118, true},
         {intervals({0, 2, 4, 7, 9}), intervals({5}), "6/9", 123, true},
         {intervals({0, 4, 7, 11}), intervals({2, 5, 9}), "maj7", 114, true},
         {intervals({0, 4, 7, 10}), intervals({2, 5, 9}), "7", 113, true},
@@ -222,6 +290,10 @@ const std::vector<ChordPattern>& patterns()
         {intervals({0, 2, 5}), intervals({7, 9, 10}), "sus2add4", 76, true},
         {intervals({0, 2, 7}), intervals({5, 9, 10}), "sus2", 75, true},
         {intervals({0, 5, 7}), intervals({2, 9, 10}), "sus4", 74, true},
+        // Voiced without their fifth: a minor seventh chord, a major third
+        // with its second.
+        {intervals({0, 3, 10}), intervals({2, 5, 9}), "m7", 60, true},
+        {intervals({0, 2, 4}), intervals({}), "", 67, true},
         {intervals({0, 4}), intervals({2, 5, 7, 9, 10, 11}), "", 66, false},
         {intervals({0, 3}), intervals({2, 5, 7, 9, 10}), "m", 65, false},
         {intervals({0, 7}), intervals({2, 5, 9, 10}), "5", 45, true},
@@ -326,6 +398,7 @@ void forEachCandidate(const std::vector<int>& notes, const std::vector<int>& pit
                       std::optional<int> bassPitchClass, Visit&& visit)
 {
     const auto& table = preparedPatterns();
+    const auto& fittingAt = fittingPatterns();
     Mask classes = 0;
     for (const int pc : pitchClasses)
         classes |= bit(ScaleEngine::pitchClass(pc));
@@ -334,10 +407,9 @@ void forEachCandidate(const std::vector<int>& notes, const std::vector<int>& pit
         const int root = ScaleEngine::pitchClass(given);
         const Mask sounding = soundingOver(classes, root);
         const bool isBassRoot = bassPitchClass && *bassPitchClass == root;
-        for (std::size_t i = 0; i < table.size(); ++i) {
+        for (PatternSet fitting = fittingAt[sounding]; fitting != 0; fitting &= fitting - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(fitting));
             const auto& pattern = table[i];
-            if (pattern.required & ~sounding)
-                continue;
             const int extras = countOf(sounding & ~(pattern.required | pattern.optional));
             if (pattern.powerChord && extras != 0)
                 continue;

@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ChordNames,
                                          NamedChord{{57, 60, 64, 67, 71}, false, "Am9"},
                                          NamedChord{{62, 65, 69, 72, 76}, false, "Dm9"},
                                          NamedChord{{60, 64, 67, 70, 74}, false, "C9"},
-                                         NamedChord{{60, 64, 67, 70, 74, 77}, false, "C9 add4"},
+                                         NamedChord{{60, 64, 67, 70, 74, 77}, false, "C11"},
                                          NamedChord{{60, 64, 67, 71, 74, 77}, false, "Cmaj9 add4"},
-                                         NamedChord{{60, 64, 67, 70, 74, 81}, false, "C9 add6"},
+                                         NamedChord{{60, 64, 67, 70, 74, 81}, false, "C13"},
                                          NamedChord{{60, 63, 66, 70}, false, "Cm7b5"},
                                          NamedChord{{59, 62, 65, 69}, false, "Bm7b5"},
                                          NamedChord{{60, 63, 66, 69}, false, "Cdim7"},
@@ -67,8 +67,36 @@ INSTANTIATE_TEST_SUITE_P(Table, ChordNames,
                                          NamedChord{{64, 67, 70, 72}, false, "C7"},
                                          NamedChord{{64, 67, 71, 72}, false, "Cmaj7"},
                                          NamedChord{{50, 53, 60}, false, "Csus2add4"},
-                                         // No name carries a minor ninth: E stays the root.
-                                         NamedChord{{64, 67, 71, 74, 77}, false, "Em7"},
+                                         // The tensions of a mode's own chords take their names.
+                                         NamedChord{{64, 67, 71, 74, 77}, false, "Em7b9"},
+                                         NamedChord{{52, 62, 65, 67}, false, "Em7b9"},
+                                         NamedChord{{59, 69, 72, 74}, false, "Bm7b9"},
+                                         NamedChord{{59, 62, 65, 69, 72}, false, "Bm7b5b9"},
+                                         NamedChord{{59, 62, 65, 69, 72, 76}, false, "Bm11b5b9"},
+                                         NamedChord{{57, 60, 63, 67, 71, 74}, false, "Am11b5"},
+                                         NamedChord{{52, 55, 59, 62, 65, 69}, false, "Em11b9"},
+                                         NamedChord{{53, 64, 67, 69, 71}, false, "Fmaj9#11"},
+                                         NamedChord{{53, 57, 60, 64, 71}, false, "Fmaj7#11"},
+                                         NamedChord{{53, 57, 60, 63, 67, 71}, false, "F9#11"},
+                                         NamedChord{{60, 64, 66, 67, 70}, false, "C7#11"},
+                                         NamedChord{{62, 65, 69, 72, 76, 79}, false, "Dm11"},
+                                         NamedChord{{62, 65, 69, 72, 76, 83}, false, "Dm13"},
+                                         NamedChord{{60, 64, 67, 71, 74, 81}, false, "Cmaj13"},
+                                         NamedChord{{55, 59, 62, 65, 68}, false, "G7b9"},
+                                         NamedChord{{55, 59, 62, 65, 70}, false, "G7#9"},
+                                         NamedChord{{55, 59, 62, 65, 75}, false, "G7b13"},
+                                         NamedChord{{55, 59, 62, 65, 68, 72}, false, "G11b9"},
+                                         NamedChord{{62, 67, 69, 72}, false, "D7sus4"},
+                                         NamedChord{{62, 67, 69, 72, 76}, false, "D9sus4"},
+                                         NamedChord{{51, 55, 59, 62, 65}, false, "Ebmaj9#5"},
+                                         NamedChord{{56, 60, 63, 67, 71}, false, "Abmaj7#9"},
+                                         NamedChord{{59, 62, 65, 68, 72}, false, "Bdim7b9"},
+                                         NamedChord{{48, 59, 62, 63, 65}, false, "CmMaj11"},
+                                         // The fifth left out.
+                                         NamedChord{{60, 64, 74}, false, "Cadd9"},
+                                         NamedChord{{60, 62, 64}, false, "Cadd2"},
+                                         NamedChord{{48, 59, 62, 63}, false, "CmMaj9"},
+                                         NamedChord{{62, 65, 72, 79}, false, "Dm7 add4"},
                                          // Spells its notes, the fifth unplayed, so it keeps its name.
                                          NamedChord{{58, 60, 63, 67}, false, "Bbsus2add4add6"},
                                          // Unordered input with duplicates names the same chord.
@@ -88,7 +116,7 @@ TEST(ChordDetector, RequiredIntervalsOfFirstPatternWithSuffix)
     EXPECT_EQ(ChordDetector::requiredIntervals("9"), IntervalSet("10010010101"));
     EXPECT_EQ(ChordDetector::requiredIntervals("sus2add4"), IntervalSet("10100101"));
     EXPECT_EQ(ChordDetector::requiredIntervals("nonsense"), IntervalSet("10010001"));
-    EXPECT_EQ(ChordDetector::patterns().size(), 30u);
+    EXPECT_EQ(ChordDetector::patterns().size(), 59u);
 }
 
 TEST(ChordDetector, UpperExtensionMeasuresFromTheRootNote)

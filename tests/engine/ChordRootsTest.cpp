@@ -2,6 +2,7 @@
 // key can play the detector must find the root of the chord the key stands
 // for, the note of the key itself.
 #include "ChordSpelling.h"
+#include "PlayedChords.h"
 #include "engine/ChordDetector.h"
 #include "engine/MidiNoteEngine.h"
 #include "engine/ScaleEngine.h"
@@ -11,69 +12,9 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <set>
-#include <tuple>
+#include <numeric>
 
 namespace {
-
-struct PlayedChord {
-    std::string scale;
-    std::string key;
-    ClavioState state;
-    int root = 0;
-    std::vector<int> notes;
-};
-
-ClavioState chordsOf(const ScaleDefinition& scale, ChordMode mode, int complexity)
-{
-    ClavioState state;
-    state.scaleName = scale.name;
-    state.chordMode = mode;
-    state.voicingComplexity = complexity;
-    state.maxChordNotes = 0;
-    state.humanizeVelocity = 0;
-    state.keyboardLayout = KeyboardLayoutKind::qwerty;
-    return state;
-}
-
-// Every scale, chord mode, complexity and key, once per distinct chord: the
-// complexities only switch voicings and tone counts at a few thresholds.
-std::vector<PlayedChord> everyPlayedChord(const MidiNoteEngine& engine)
-{
-    std::vector<PlayedChord> chords;
-    std::set<std::tuple<std::string, int, std::vector<int>>> seen;
-    for (const auto& scale : ScaleEngine::scales()) {
-        for (const auto mode : ChordModes::allCases) {
-            if (mode == ChordMode::off)
-                continue;
-            for (int complexity = 0; complexity <= 100; ++complexity) {
-                const auto state = chordsOf(scale, mode, complexity);
-                auto single = state;
-                single.chordMode = ChordMode::off;
-                for (const auto& row : engine.layout().rows) {
-                    for (const auto& key : row.keys) {
-                        auto notes = engine.notesForKey(key, state);
-                        const int root = ScaleEngine::pitchClass(engine.notesForKey(key, single).front());
-                        if (!seen.insert({scale.name, root, notes}).second)
-                            continue;
-                        chords.push_back({scale.name, key, state, root, std::move(notes)});
-                    }
-                }
-            }
-        }
-    }
-    return chords;
-}
-
-bool noNameSpellsItOnItsRoot(const PlayedChord& chord)
-{
-    for (const auto& candidate : ChordDetector::candidates(chord.notes, false)) {
-        if (candidate.scored.match.rootPitchClass == chord.root &&
-            ChordSpelling::fit(candidate.scored.match.name, chord.notes) != ChordSpelling::Fit::none)
-            return false;
-    }
-    return true;
-}
 
 struct Exception {
     std::string reason;
@@ -84,7 +25,7 @@ const std::vector<Exception>& exceptions()
 {
     static const std::vector<Exception> list{
         {"the notes are exactly another chord's notes, read from the bass (C E G A is C6 as well as Am7; "
-         "E G B D F A from G is G9 add6)",
+         "G B D E F A is G13 as well as Em11b9)",
          [](const PlayedChord& chord, const std::optional<ChordMatch>& match) {
              return match && ChordSpelling::fit(match->name, chord.notes) == ChordSpelling::Fit::exact;
          }},
@@ -98,19 +39,19 @@ const std::vector<Exception>& exceptions()
          }},
         {"stacked whole tones of Chromatic make a whole-tone set, which no name spells on the key's root",
          [](const PlayedChord& chord, const std::optional<ChordMatch>&) {
-             return chord.scale == "Chromatic" && noNameSpellsItOnItsRoot(chord);
+             return chord.scale == "Chromatic" && !aNameSpellsItOnItsRoot(chord, false);
          }},
         {"the seventh degree of Harmonic and Melodic Minor stacks a diminished eleventh (a major third above "
          "the root) over its minor third, which no name holds",
          [](const PlayedChord& chord, const std::optional<ChordMatch>&) {
              return (chord.scale == "Harmonic Minor" || chord.scale == "Melodic Minor") && chord.root == 11 &&
-                    noNameSpellsItOnItsRoot(chord);
+                    !aNameSpellsItOnItsRoot(chord, false);
          }},
         {"the augmented major seventh chord on the third degree of Harmonic and Melodic Minor has no name with "
-         "its ninth (\"maj7#5\" leaves it unnamed); with its third in the bass the score reads it from there",
+         "its eleventh (\"maj9#5\" leaves it unnamed); with its third in the bass the score reads it from there",
          [](const PlayedChord& chord, const std::optional<ChordMatch>&) {
              return (chord.scale == "Harmonic Minor" || chord.scale == "Melodic Minor") && chord.root == 3 &&
-                    noNameSpellsItOnItsRoot(chord);
+                    !aNameSpellsItOnItsRoot(chord, false);
          }},
     };
     return list;
@@ -118,19 +59,16 @@ const std::vector<Exception>& exceptions()
 
 std::string described(const PlayedChord& chord, const std::optional<ChordMatch>& match)
 {
-    std::string text = chord.scale + " " + std::string(ChordModes::rawValue(chord.state.chordMode)) +
-                       " complexity " + std::to_string(chord.state.voicingComplexity) + " key \"" + chord.key +
-                       "\" plays";
-    for (const int note : chord.notes)
-        text += " " + std::to_string(note);
-    return text + ", named " + (match ? "\"" + match->name + "\"" : "nothing");
+    return described(chord) + ", named " + (match ? "\"" + match->name + "\"" : "nothing");
 }
 
 TEST(ChordRoots, EveryChordAKeyPlaysHasTheKeysRootUnderItsBassNote)
 {
     MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTY());
     std::map<std::size_t, std::pair<int, std::string>> excused;
-    const auto chords = everyPlayedChord(engine);
+    std::vector<int> complexities(101);
+    std::iota(complexities.begin(), complexities.end(), 0);
+    const auto chords = everyPlayedChord(engine, {0}, complexities);
     for (const auto& chord : chords) {
         const auto match = ChordDetector::detect(chord.notes);
         auto withBass = chord.state;

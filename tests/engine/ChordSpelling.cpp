@@ -22,9 +22,9 @@ struct Quality {
     PitchClasses intervals;
 };
 
-const std::array<Quality, 23>& qualities()
+const std::array<Quality, 49>& qualities()
 {
-    static const std::array<Quality, 23> table{{
+    static const std::array<Quality, 49> table{{
         {"", set({0, 4, 7})},
         {"m", set({0, 3, 7})},
         {"5", set({0, 7})},
@@ -41,6 +41,7 @@ const std::array<Quality, 23>& qualities()
         {"m9b5", set({0, 2, 3, 6, 10})},
         {"mMaj7", set({0, 3, 7, 11})},
         {"mMaj9", set({0, 2, 3, 7, 11})},
+        {"mMaj11", set({0, 2, 3, 5, 7, 11})},
         {"dim", set({0, 3, 6})},
         {"dim7", set({0, 3, 6, 9})},
         {"aug", set({0, 4, 8})},
@@ -48,6 +49,31 @@ const std::array<Quality, 23>& qualities()
         {"maj7#5", set({0, 4, 8, 11})},
         {"sus2", set({0, 2, 7})},
         {"sus4", set({0, 5, 7})},
+        {"7sus4", set({0, 5, 7, 10})},
+        {"9sus4", set({0, 2, 5, 7, 10})},
+        {"11", set({0, 2, 4, 5, 7, 10})},
+        {"m11", set({0, 2, 3, 5, 7, 10})},
+        {"13", set({0, 2, 4, 7, 9, 10})},
+        {"m13", set({0, 2, 3, 7, 9, 10})},
+        {"maj13", set({0, 2, 4, 7, 9, 11})},
+        {"7b9", set({0, 1, 4, 7, 10})},
+        {"7#9", set({0, 3, 4, 7, 10})},
+        {"7#11", set({0, 4, 6, 7, 10})},
+        {"7b13", set({0, 4, 7, 8, 10})},
+        {"9#11", set({0, 2, 4, 6, 7, 10})},
+        {"11b9", set({0, 1, 4, 5, 7, 10})},
+        {"maj7#11", set({0, 4, 6, 7, 11})},
+        {"maj9#11", set({0, 2, 4, 6, 7, 11})},
+        {"maj9#5", set({0, 2, 4, 8, 11})},
+        {"maj7#9", set({0, 3, 4, 7, 11})},
+        {"maj7#9#11", set({0, 3, 4, 6, 7, 11})},
+        {"dim7b9", set({0, 1, 3, 6, 9})},
+        {"m7b9", set({0, 1, 3, 7, 10})},
+        {"m11b9", set({0, 1, 3, 5, 7, 10})},
+        {"m9#11", set({0, 2, 3, 6, 7, 10})},
+        {"m7b5b9", set({0, 1, 3, 6, 10})},
+        {"m11b5", set({0, 2, 3, 5, 6, 10})},
+        {"m11b5b9", set({0, 1, 3, 5, 6, 10})},
     }};
     return table;
 }
@@ -62,7 +88,9 @@ std::optional<int> rootOf(std::string_view& text)
         return std::nullopt;
     int root = static_cast<int>(letter);
     text.remove_prefix(1);
-    if (!text.empty() && (text.front() == '#' || text.front() == 'b')) {
+    // A key may spell its root with two accidentals ("F##", "Bbb"); no
+    // quality begins with either sign.
+    while (!text.empty() && (text.front() == '#' || text.front() == 'b')) {
         root += text.front() == '#' ? 1 : 11;
         text.remove_prefix(1);
     }

@@ -25,9 +25,9 @@ enum class Fit {
     // Names every sounding pitch class and none that is silent; a perfect
     // fifth may be left out, as in "C9" without G.
     exact,
-    // Exact but for tensions no name can carry that sound an octave or more
-    // above the root of a named seventh chord: a minor ninth, and beside a
-    // sounding fifth a sharp eleventh or flat thirteenth.
+    // Exact but for tensions the name leaves out that sound an octave or
+    // more above the root of a named seventh chord: a minor ninth, and beside
+    // a sounding fifth a sharp eleventh or flat thirteenth.
     upToTensions,
     // Leaves a sounding pitch class out or names a silent one.
     none,
