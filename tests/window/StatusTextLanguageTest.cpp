@@ -10,30 +10,31 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
-// The catalog of one language, installed while the value lives.
-class InstalledCatalog {
+// The catalogs of one language, installed while the value lives.
+class InstalledCatalogs {
 public:
-    explicit InstalledCatalog(const QLocale& language)
-        : catalog_(Translations::catalogFor(language))
+    explicit InstalledCatalogs(const QLocale& language)
+        : catalogs_(Translations::catalogsFor(language))
     {
-        if (catalog_)
-            QCoreApplication::installTranslator(catalog_.get());
+        for (const auto& catalog : catalogs_)
+            QCoreApplication::installTranslator(catalog.get());
     }
-    ~InstalledCatalog()
+    ~InstalledCatalogs()
     {
-        if (catalog_)
-            QCoreApplication::removeTranslator(catalog_.get());
+        for (const auto& catalog : catalogs_)
+            QCoreApplication::removeTranslator(catalog.get());
     }
-    InstalledCatalog(const InstalledCatalog&) = delete;
-    InstalledCatalog& operator=(const InstalledCatalog&) = delete;
+    InstalledCatalogs(const InstalledCatalogs&) = delete;
+    InstalledCatalogs& operator=(const InstalledCatalogs&) = delete;
 
-    bool isLoaded() const { return catalog_ != nullptr; }
+    bool isLoaded() const { return !catalogs_.empty(); }
 
 private:
-    std::unique_ptr<QTranslator> catalog_;
+    std::vector<std::unique_ptr<QTranslator>> catalogs_;
 };
 
 // A hook that never connects: Global Play stays off.
@@ -47,9 +48,9 @@ public:
 
 } // namespace
 
-// The status line reads in the session's language, German ones and English
-// ones alike, never half in one and half in the other; a language with no
-// catalog of its own reads English.
+// The status lines read in the session's language, German ones and English
+// ones alike, and Qt's dialogs with them, never half in one and half in the
+// other; a language with no catalog of its own reads English.
 class StatusTextLanguageTest : public QObject {
     Q_OBJECT
 
@@ -66,21 +67,24 @@ void StatusTextLanguageTest::statusLinesReadInTheSessionLanguage_data()
     QTest::addColumn<QString>("panic");
     QTest::addColumn<QString>("noMidiSystem");
     QTest::addColumn<QString>("globalPlayOff");
-    const QStringList english{"Virtual output active", "Panic sent", "No MIDI system found", "Global Play off"};
+    QTest::addColumn<QString>("dialogCancel");
+    const QStringList english{"Virtual output active", "Panic sent", "No MIDI system found", "Global Play off",
+                              "Cancel"};
     const QStringList german{"Virtueller Ausgang aktiv", "Panic gesendet", "Kein MIDI System gefunden",
-                             "Global Play aus"};
+                             "Global Play aus", "Abbrechen"};
     for (const auto& [language, texts] : {std::pair{"en_US", english}, std::pair{"en_GB", english},
                                           std::pair{"de_DE", german}, std::pair{"de_AT", german},
                                           std::pair{"de_CH", german}, std::pair{"fr_FR", english},
                                           std::pair{"C", english}})
-        QTest::newRow(language) << QString::fromLatin1(language) << texts[0] << texts[1] << texts[2] << texts[3];
+        QTest::newRow(language) << QString::fromLatin1(language) << texts[0] << texts[1] << texts[2] << texts[3]
+                                << texts[4];
 }
 
 void StatusTextLanguageTest::statusLinesReadInTheSessionLanguage()
 {
     QFETCH(QString, language);
-    const InstalledCatalog catalog{QLocale(language)};
-    QVERIFY(catalog.isLoaded());
+    const InstalledCatalogs catalogs{QLocale(language)};
+    QVERIFY(catalogs.isLoaded());
     ManualScheduler scheduler;
 
     MidiOutputManager jack(std::make_unique<JackMidiBackend>(), scheduler);
@@ -91,6 +95,8 @@ void StatusTextLanguageTest::statusLinesReadInTheSessionLanguage()
     QTEST(none.statusText(), "noMidiSystem");
     const GlobalKeyboardController globalPlay(std::make_unique<IdleHook>());
     QTEST(globalPlay.statusText(), "globalPlayOff");
+    // The buttons of Qt's own dialogs, such as the preset file dialog.
+    QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "dialogCancel");
 }
 
 QTEST_GUILESS_MAIN(StatusTextLanguageTest)
