@@ -16,10 +16,11 @@ struct wl_seat;
 
 // The keyboard map of a Wayland compositor's seat, read over a Wayland
 // connection of its own on the main thread: the compositor hands every
-// client its keymap (`wl_keyboard.keymap`) and sends a new one when the
-// user's layouts change, and the keycaps follow at once; a switch of the
-// active layout comes with the modifier state that compositors send to the
-// client in front.
+// client its keymap (`wl_keyboard.keymap`) and a new one when the user's
+// layouts change, and the keycaps follow at once. A switch between the
+// layouts of one keymap comes with the modifier state, which compositors
+// send only to the client that has the keyboard focus, and this connection
+// has no surface: such a switch is followed where a compositor sends it.
 class WaylandKeyboardMap final : public SystemKeyboardMap {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <optional>
 
 namespace {
+
+constexpr int patienceMilliseconds = 10000;
 
 // Project key codes of the keys whose caps tell a US map from a German one.
 constexpr std::int64_t yPosition = 16;
@@ -81,6 +84,25 @@ INSTANTIATE_TEST_SUITE_P(Table, CompositorKeymap,
                          testing::Values(KeymapCase{"us", "y", ";", "-", KeyboardLayoutKind::qwerty},
                                          KeymapCase{"de", "z", "ö", "ß", KeyboardLayoutKind::qwertz}),
                          [](const auto& info) { return std::string(info.param.layout); });
+
+// The desktop's settings give the seat another map while TAVRO runs: the
+// compositor hands it to every client, and the keycaps follow.
+TEST(CompositorKeymapChange, KeycapsFollowTheNewKeymap)
+{
+    ASSERT_EQ(QProcess::execute("setxkbmap", {"-layout", "us"}), 0);
+    PrivateWeston weston;
+    ASSERT_TRUE(weston.start());
+    const WaylandClientVariables client(weston);
+    const auto map = WaylandKeyboardMap::open();
+    ASSERT_TRUE(map);
+    QSignalSpy changed(map.get(), &SystemKeyboardMap::changed);
+    ASSERT_EQ(QProcess::execute("setxkbmap", {"-layout", "de"}), 0);
+    const bool notified = changed.wait(patienceMilliseconds);
+    QProcess::execute("setxkbmap", {"-layout", "us"});
+    ASSERT_TRUE(notified);
+    EXPECT_EQ(map->keycap(yPosition).value_or("none").toStdString(), "z");
+    EXPECT_EQ(map->layoutKind(), KeyboardLayoutKind::qwertz);
+}
 
 TEST(CompositorKeymapWithoutCompositor, IsNothing)
 {
