@@ -140,6 +140,7 @@ TestCase {
     function test_globalPillSaysWhenGlobalPlayIsUnavailable() {
         fixture.restartGlobalPlay("wayland")
         compare(find("globalPill").text, "Global Play unavailable")
+        verify(!find("globalPill").children[0].truncated, "the pill cuts its text")
         fixture.restartGlobalPlay("")
         compare(find("globalPill").text, "Global Off (`)")
     }

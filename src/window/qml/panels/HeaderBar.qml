@@ -85,6 +85,8 @@ Item {
             objectName: "globalPill"
             anchors.verticalCenter: parent.verticalCenter
             textWidth: 128
+            // That Global Play is unavailable is said in full.
+            growsToFit: header.isGlobalPlayUnavailable
             text: header.globalPillText
         }
 
