@@ -39,7 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qt-labs-folderlistmodel, qml6-modu
 qml6-module-qtquick-controls, qml6-module-qtquick-dialogs, qml6-module-qtquick-layouts, \
 qml6-module-qtquick-templates, qml6-module-qtquick-window")
 # A JACK server gives the lowest latency; without one TAVRO plays through the
-# ALSA sequencer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "jackd2 | pipewire-jack")
+# ALSA sequencer. Qt's own catalogs put the buttons of its dialogs in the
+# language TAVRO reads in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "jackd2 | pipewire-jack, qt6-translations-l10n")
 
 include(CPack)

@@ -133,7 +133,7 @@ std::optional<QString> ApplicationShell::open(const CommandLineRequest& request)
     if (!error)
         return std::nullopt;
     qCWarning(lcApp).noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
-    return QStringLiteral("TAVRO could not load the preset file %1: %2")
+    return tr("TAVRO could not load the preset file %1: %2")
         .arg(QDir::toNativeSeparators(*request.presetFile), error->message);
 }
 

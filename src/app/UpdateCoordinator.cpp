@@ -81,11 +81,11 @@ void UpdateCoordinator::check(bool showNoUpdate)
         if (!showNoUpdate)
             return;
         if (const auto* failure = std::get_if<UpdateFailure>(&result)) {
-            showAlert(QStringLiteral("Could not check for updates"), failure->description);
+            showAlert(tr("Could not check for updates"), failure->description);
             return;
         }
-        showAlert(QStringLiteral("TAVRO is up to date"),
-                  QStringLiteral("Version %1 is the newest available version.").arg(service_.installedVersion()));
+        showAlert(tr("TAVRO is up to date"),
+                  tr("Version %1 is the newest available version.").arg(service_.installedVersion()));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "midi/MidiBackendFactory.h"
 #include "storage/ApplicationId.h"
 #include "storage/PresetStore.h"
+#include "window/Translations.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -81,6 +82,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
     QGuiApplication::setDesktopFileName(applicationId);
+    // Every text after this reads in the session's language.
+    Translations::install(application);
 
     // Qt has taken its own options out of the arguments by now.
     if (!commandLine.parse(QCoreApplication::arguments())) {

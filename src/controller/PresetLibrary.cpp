@@ -98,7 +98,7 @@ QString PresetLibrary::presetFileNameForSaving() const
 
 void PresetLibrary::openPresetFromFile()
 {
-    choosePresetFilePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"), QStringLiteral("Load"),
+    choosePresetFilePath({PresetFilePanel::Kind::open, tr("Load TAVRO Preset"), tr("Load"),
                           PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter, {}},
                          &PresetLibrary::openChosenPresetFile);
 }
@@ -139,7 +139,7 @@ std::optional<PresetFileError> PresetLibrary::loadPresetFile(const QString& path
 
 void PresetLibrary::savePresetToFile()
 {
-    choosePresetFilePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"), QStringLiteral("Save"),
+    choosePresetFilePath({PresetFilePanel::Kind::save, tr("Save TAVRO Preset"), tr("Save"),
                           PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter,
                           presetFileNameForSaving()},
                          &PresetLibrary::saveToChosenPresetFile);

@@ -3,14 +3,16 @@
 #include "input/SystemKeyboardMap.h"
 #include "storage/AppPreferences.h"
 
-StartupValues::StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap)
+StartupValues::StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap,
+                             const QLocale& sessionLanguage)
     : hotkey(AppPreferences::loadGlobalPlayHotkey(preferences))
     , presets(PresetStore::load(preferences))
     , selectedPresetID(AppPreferences::loadSelectedPresetID(preferences, presets.presets))
     , state(initialPreset().state)
 {
     if (initialPreset().isBuiltIn)
-        state.keyboardLayout = startKeyboardLayout(preferences, keyboardMap).value_or(state.keyboardLayout);
+        state.keyboardLayout =
+            startKeyboardLayout(preferences, keyboardMap, sessionLanguage).value_or(state.keyboardLayout);
 }
 
 const TAVROPreset& StartupValues::initialPreset() const
@@ -24,16 +26,21 @@ const TAVROPreset& StartupValues::initialPreset() const
 
 // The built-in preset starts with the layout that fits the session's
 // keyboard, chosen once, at the very first start, and kept from then on.
-// Whoever started before keeps the layout they had.
+// Whoever started before keeps the layout they had. Where the map cannot be
+// read or does not say, German speakers (Germany, Austria, Switzerland …)
+// mostly type on QWERTZ, everyone else on QWERTY.
 std::optional<KeyboardLayoutKind> StartupValues::startKeyboardLayout(PreferenceStore& preferences,
-                                                                     const SystemKeyboardMap* keyboardMap)
+                                                                     const SystemKeyboardMap* keyboardMap,
+                                                                     const QLocale& sessionLanguage)
 {
     if (const auto stored = AppPreferences::loadStartKeyboardLayout(preferences))
         return stored;
-    if (!preferences.isEmpty() || !keyboardMap)
+    if (!preferences.isEmpty())
         return std::nullopt;
-    const auto chosen = keyboardMap->layoutKind();
-    if (chosen)
-        AppPreferences::saveStartKeyboardLayout(preferences, *chosen);
+    const KeyboardLayoutKind chosen =
+        (keyboardMap ? keyboardMap->layoutKind() : std::nullopt)
+            .value_or(sessionLanguage.language() == QLocale::German ? KeyboardLayoutKind::qwertz
+                                                                    : KeyboardLayoutKind::qwerty);
+    AppPreferences::saveStartKeyboardLayout(preferences, chosen);
     return chosen;
 }

@@ -5,6 +5,8 @@
 #include "storage/PresetStore.h"
 #include "storage/TAVROPreset.h"
 
+#include <QLocale>
+
 #include <optional>
 #include <string>
 
@@ -18,11 +20,14 @@ struct StartupValues {
     std::string selectedPresetID;
     ClavioState state;
 
-    // `keyboardMap` may be null where the window system's map cannot be read.
-    StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap);
+    // `keyboardMap` may be null where the window system's map cannot be
+    // read; the first start then goes by the session's language.
+    StartupValues(PreferenceStore& preferences, const SystemKeyboardMap* keyboardMap,
+                  const QLocale& sessionLanguage = QLocale::system());
 
 private:
     const TAVROPreset& initialPreset() const;
     static std::optional<KeyboardLayoutKind> startKeyboardLayout(PreferenceStore& preferences,
-                                                                 const SystemKeyboardMap* keyboardMap);
+                                                                 const SystemKeyboardMap* keyboardMap,
+                                                                 const QLocale& sessionLanguage);
 };

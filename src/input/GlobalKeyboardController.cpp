@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -15,11 +16,11 @@ QString reason(GlobalKeyboardHook::Error error)
 {
     switch (error) {
     case GlobalKeyboardHook::Error::noConnection:
-        return QStringLiteral("No X11 display to take keys from.");
+        return GlobalKeyboardController::tr("No X11 display to take keys from.");
     case GlobalKeyboardHook::Error::grabRefused:
-        return QStringLiteral("Another program holds the hotkey or a playing key.");
+        return GlobalKeyboardController::tr("Another program holds the hotkey or a playing key.");
     case GlobalKeyboardHook::Error::waylandSession:
-        return QStringLiteral("A Wayland session lets no program hear keys typed into other programs.");
+        return GlobalKeyboardController::tr("A Wayland session lets no program hear keys typed into other programs.");
     }
     return {};
 }
@@ -49,7 +50,7 @@ bool GlobalKeyboardController::isAvailable() const
 
 QString GlobalKeyboardController::statusText() const
 {
-    return statusText_;
+    return tr(statusText_);
 }
 
 QString GlobalKeyboardController::unavailableReason() const
@@ -223,11 +224,11 @@ void GlobalKeyboardController::becomeUnavailable(GlobalKeyboardHook::Error error
         emit statusTextChanged();
 }
 
-void GlobalKeyboardController::setState(bool available, bool enabled, const QString& statusText)
+void GlobalKeyboardController::setState(bool available, bool enabled, const char* statusText)
 {
     const bool availableChanged = available != isAvailable_;
     const bool enabledChanged = enabled != isEnabled_;
-    const bool statusChanged = statusText != statusText_;
+    const bool statusChanged = std::string_view(statusText) != statusText_;
     isAvailable_ = available;
     isEnabled_ = enabled;
     statusText_ = statusText;

@@ -32,10 +32,13 @@ class GlobalKeyboardController : public QObject {
 public:
     using KeyCallback = std::function<void(const QString& key)>;
 
-    static inline const QString offText = QStringLiteral("Global Play off");
-    static inline const QString readyText = QStringLiteral("Global Play ready");
-    static inline const QString onText = QStringLiteral("Global Play on");
-    static inline const QString unavailableText = QStringLiteral("Global Play unavailable");
+    // The status texts as written in the code; statusText() reads them in
+    // the installed language.
+    static inline const char* const offText = QT_TRANSLATE_NOOP("GlobalKeyboardController", "Global Play off");
+    static inline const char* const readyText = QT_TRANSLATE_NOOP("GlobalKeyboardController", "Global Play ready");
+    static inline const char* const onText = QT_TRANSLATE_NOOP("GlobalKeyboardController", "Global Play on");
+    static inline const char* const unavailableText =
+        QT_TRANSLATE_NOOP("GlobalKeyboardController", "Global Play unavailable");
 
     // Follows the application's activation when there is a QGuiApplication.
     // The hook's own destruction gives back every key.
@@ -75,12 +78,12 @@ private:
     std::set<GlobalKeyboardHook::KeyCombination> capturedCombinations() const;
     void updateCapture();
     void becomeUnavailable(GlobalKeyboardHook::Error error);
-    void setState(bool available, bool enabled, const QString& statusText);
+    void setState(bool available, bool enabled, const char* statusText);
 
     std::unique_ptr<GlobalKeyboardHook> hook_;
     bool isEnabled_ = false;
     bool isAvailable_ = false;
-    QString statusText_ = offText;
+    const char* statusText_ = offText;
     QString unavailableReason_;
     KeyboardLayoutKind layoutKind_ = KeyboardLayoutKind::qwertz;
     Hotkey hotkey_;

@@ -1,5 +1,6 @@
 #include "input/PlatformKeyboardReaders.h"
 
+#include "input/wayland/WaylandKeyboardMap.h"
 #include "input/x11/X11KeyboardHook.h"
 #include "input/x11/X11KeyboardMap.h"
 #include "input/x11/X11WindowKeySource.h"
@@ -31,10 +32,14 @@ std::unique_ptr<WindowKeySource> createWindowKeySource(QWindow& window, WindowKe
 
 std::unique_ptr<SystemKeyboardMap> createSystemKeyboardMap()
 {
-    // A Wayland desktop hands its keyboard map to XWayland as well; offscreen,
-    // or without a window system, nothing is typed on any display.
-    const QString platform = QGuiApplication::platformName();
-    if (!isOnX11() && !platform.startsWith(QLatin1String("wayland")))
+    if (isOnX11())
+        return X11KeyboardMap::open();
+    // Offscreen, or without a window system, nothing is typed on any display.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return nullptr;
+    // The compositor's own map; XWayland is handed the same one, where there
+    // is an X display but the compositor's cannot be read.
+    if (auto map = WaylandKeyboardMap::open())
+        return map;
     return X11KeyboardMap::open();
 }

@@ -54,12 +54,12 @@ QString noteStatus(const NoteEvent& event)
 
 QString serverLostText()
 {
-    return QStringLiteral("MIDI Server getrennt");
+    return MidiOutputManager::tr("MIDI server disconnected");
 }
 
 QString destinationAwayText()
 {
-    return QStringLiteral("Ausgang fehlt: Noten verloren");
+    return MidiOutputManager::tr("Output missing: notes lost");
 }
 
 // A server that went away or hangs, or a MIDI system that never answered,
@@ -75,15 +75,15 @@ QString statusTextFor(const MidiError& error)
     const QString code = QString::number(error.systemCode);
     switch (error.code) {
     case MidiErrorCode::noMidiSystem:
-        return QStringLiteral("Kein MIDI System gefunden");
+        return MidiOutputManager::tr("No MIDI system found");
     case MidiErrorCode::serverHangs:
-        return QStringLiteral("MIDI Server antwortet nicht");
+        return MidiOutputManager::tr("MIDI server not responding");
     case MidiErrorCode::clientFailed:
-        return QStringLiteral("MIDI Client Fehler ") + code;
+        return MidiOutputManager::tr("MIDI client error %1").arg(code);
     case MidiErrorCode::outputPortFailed:
-        return QStringLiteral("MIDI Port Fehler ") + code;
+        return MidiOutputManager::tr("MIDI port error %1").arg(code);
     case MidiErrorCode::virtualSourceFailed:
-        return QStringLiteral("Virtueller Ausgang Fehler ") + code;
+        return MidiOutputManager::tr("Virtual output error %1").arg(code);
     }
     Q_UNREACHABLE();
     return code;
@@ -92,7 +92,7 @@ QString statusTextFor(const MidiError& error)
 } // namespace
 
 MidiOutputManager::MidiOutputManager(std::unique_ptr<MidiBackend> backend, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), backend_(std::move(backend)), scheduler_(scheduler), statusText_(QStringLiteral("MIDI bereit"))
+    : QObject(parent), backend_(std::move(backend)), scheduler_(scheduler), statusText_(tr("MIDI ready"))
 {
     backend_->setNotices({[this] { handleDestinationsChanged(); }, [this] { handleSystemLost(); }});
     const auto error = setup();
@@ -142,7 +142,7 @@ std::optional<MidiError> MidiOutputManager::setup()
 void MidiOutputManager::showSetupResult(const std::optional<MidiError>& error)
 {
     if (!error) {
-        setStatusText(QStringLiteral("Virtueller Ausgang aktiv"));
+        setStatusText(tr("Virtual output active"));
         return;
     }
     qCWarning(lcMidi).noquote() << QString::fromStdString(error->message);
@@ -196,7 +196,7 @@ void MidiOutputManager::updateSelectedDestination()
     if (!available && outputPortOpen_)
         setStatusText(destinationAwayText(), Status::problem);
     else if (statusText_ == destinationAwayText())
-        setStatusText(QStringLiteral("MIDI bereit"));
+        setStatusText(tr("MIDI ready"));
     if (available == isSelectedDestinationAvailable_)
         return;
     isSelectedDestinationAvailable_ = available;
@@ -265,7 +265,7 @@ void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t 
 void MidiOutputManager::sendAllNotesOff()
 {
     silenceAllChannels();
-    setStatusText(QStringLiteral("Panic gesendet"));
+    setStatusText(tr("Panic sent"));
 }
 
 void MidiOutputManager::silenceAllChannels()

@@ -2,6 +2,7 @@
 
 #include "update/ToolRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -41,7 +42,7 @@ std::optional<UpdateFailure> DebianPackageVerifier::verify(const QString& packag
     const QString folder = newTemporaryFolder();
     if (!QDir().mkpath(folder))
         return UpdateFailure::passedOn(UpdateFailure::Source::fileSystem,
-                                       QStringLiteral("The folder %1 could not be created.").arg(folder));
+                                       QCoreApplication::translate("UpdateService", "The folder %1 could not be created.").arg(folder));
     const auto cleanUp = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
     return verifyIn(folder, package, expectedVersion, settings);
 }

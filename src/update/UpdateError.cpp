@@ -1,5 +1,17 @@
 #include "update/UpdateError.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The text in the installed language.
+std::string text(const char* english)
+{
+    return QCoreApplication::translate("UpdateError", english).toStdString();
+}
+
+} // namespace
+
 std::string UpdateError::errorDescription() const
 {
     switch (kind) {
@@ -7,15 +19,15 @@ std::string UpdateError::errorDescription() const
     case Case::commandFailed:
         return message;
     case Case::invalidFeed:
-        return "The TAVRO update service is temporarily unavailable. Please try again later.";
+        return text(QT_TRANSLATE_NOOP("UpdateError", "The TAVRO update service is temporarily unavailable. Please try again later."));
     case Case::integrityCheckFailed:
-        return "The downloaded update failed its security check.";
+        return text(QT_TRANSLATE_NOOP("UpdateError", "The downloaded update failed its security check."));
     case Case::invalidApplication:
-        return "The downloaded installer does not contain the expected TAVRO application.";
+        return text(QT_TRANSLATE_NOOP("UpdateError", "The downloaded installer does not contain the expected TAVRO application."));
     case Case::noFeed:
-        return "This build of TAVRO has no update feed.";
+        return text(QT_TRANSLATE_NOOP("UpdateError", "This build of TAVRO has no update feed."));
     case Case::insecureRedirect:
-        return "The TAVRO update service redirected to an insecure address (not HTTPS); TAVRO did not follow it.";
+        return text(QT_TRANSLATE_NOOP("UpdateError", "The TAVRO update service redirected to an insecure address (not HTTPS); TAVRO did not follow it."));
     }
     return message;
 }

@@ -6,6 +6,7 @@
 #include "update/UpdateLog.h"
 #include "update/UpdateRules.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -156,7 +157,7 @@ void UpdateService::downloadAndOpen(const AvailableUpdate& update,
     const QString folder = downloadFolder(update.manifest.version);
     if (!QDir().mkpath(folder))
         return finish(UpdateFailure::passedOn(Source::fileSystem,
-                                              QStringLiteral("The folder %1 could not be created.").arg(folder)));
+                                              QCoreApplication::translate("UpdateService", "The folder %1 could not be created.").arg(folder)));
     const auto fileName = UpdateRules::safeFileName(update.package.fileName);
     if (const auto* error = std::get_if<UpdateError>(&fileName))
         return finish(UpdateFailure::of(*error));

@@ -50,11 +50,11 @@ std::vector<DestinationListModel::Entry> DestinationListModel::wantedEntries() c
 {
     if (!manager_)
         return {};
-    std::vector<Entry> entries{{QStringLiteral("TAVRO Out (virtual)"), 0}};
+    std::vector<Entry> entries{{tr("TAVRO Out (virtual)"), 0}};
     for (const auto& destination : manager_->destinations())
         entries.push_back({destination.name, destination.id});
     if (!manager_->isSelectedDestinationAvailable()) {
-        entries.push_back({manager_->selectedDestinationName() + QStringLiteral(" (not available)"),
+        entries.push_back({manager_->selectedDestinationName() + tr(" (not available)"),
                            manager_->selectedDestinationID(), false});
     }
     return entries;

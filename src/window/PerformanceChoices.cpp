@@ -86,7 +86,7 @@ QVariantList PerformanceChoices::channels()
 
 QVariantList PerformanceChoices::noteLimits()
 {
-    return QVariantList{entry(QStringLiteral("Off"), 0)} + numberedEntries(1, mostChordNotes);
+    return QVariantList{entry(tr("Off"), 0)} + numberedEntries(1, mostChordNotes);
 }
 
 QVariantList PerformanceChoices::bassDepths()

@@ -1,6 +1,7 @@
 #include "JackTestPeer.h"
 #include "MidiMessages.h"
 #include "PrivateWeston.h"
+#include "storage/AppPreferences.h"
 #include "storage/PreferenceKeys.h"
 #include "storage/PreferenceStore.h"
 #include "TemporaryUserFolders.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -42,7 +44,8 @@ protected:
     void SetUp() override
     {
         // The tour would open over the window and take its keys.
-        PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
+        if (!isFirstStart_)
+            PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
         ASSERT_TRUE(peer_.isOpen());
         ASSERT_TRUE(peer_.addInput("in"));
         ASSERT_TRUE(weston_.start());
@@ -126,6 +129,8 @@ protected:
     // Weston's own bindings, with its modifier, Super.
     void pressBinding(std::uint8_t key) { keyboard_.type(key, {XTestKeyboard::super, XTestKeyboard::shift}); }
 
+    // No preferences at all, as on the very first start.
+    bool isFirstStart_ = false;
     TemporaryUserFolders folders_;
     JackTestPeer peer_{"tavro-wayland-peer"};
     PrivateWeston weston_;
@@ -327,5 +332,58 @@ TEST_F(OnWeston, TourSheetLiesInTheMiddleOfTheWindowAndKeepsTheKeys)
     EXPECT_NEAR(sheet.center().y(), window.center().y(), 2) << "sheet " << sheet.y() << ", window " << window.y();
     EXPECT_FALSE(holdKey().empty()) << "the letters did not play after Escape";
 }
+
+struct FirstStartCase {
+    const char* keymapLayout;
+    const char* language;
+    KeyboardLayoutKind layout;
+};
+
+// Weston hands its clients the X display's keyboard map, which the test sets
+// before it starts, in a session of another language.
+class FirstStartOnWeston : public OnWeston, public testing::WithParamInterface<FirstStartCase> {
+protected:
+    FirstStartOnWeston() { isFirstStart_ = true; }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(QProcess::execute("setxkbmap", {"-layout", GetParam().keymapLayout}), 0);
+        earlierLanguage_ = qgetenv("LANGUAGE");
+        qputenv("LANGUAGE", GetParam().language);
+        OnWeston::SetUp();
+    }
+
+    void TearDown() override
+    {
+        OnWeston::TearDown();
+        qputenv("LANGUAGE", earlierLanguage_);
+        QProcess::execute("setxkbmap", {"-layout", "us"});
+    }
+
+    QByteArray earlierLanguage_;
+};
+
+// With no X display the keyboard map is the compositor's, and it decides the
+// layout the first start stores, not the session's language.
+TEST_P(FirstStartOnWeston, StoresTheLayoutOfTheCompositorsKeymap)
+{
+    // No peer connects: the connection it made would be remembered, and a
+    // start with preferences is not the first.
+    start(tavro_, TAVRO_EXECUTABLE);
+    std::optional<KeyboardLayoutKind> stored;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            stored = AppPreferences::loadStartKeyboardLayout(PreferenceStore());
+            return stored.has_value();
+        },
+        patienceMilliseconds))
+        << "the first start stored no layout";
+    EXPECT_EQ(*stored, GetParam().layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FirstStartOnWeston,
+                         testing::Values(FirstStartCase{"de", "en", KeyboardLayoutKind::qwertz},
+                                         FirstStartCase{"us", "de", KeyboardLayoutKind::qwerty}),
+                         [](const auto& info) { return std::string(info.param.keymapLayout); });
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_P(FirstListener, HearsEveryChannelSilencedOnce)
         listenToVirtualSource();
     }
     EXPECT_EQ(receivedWhileRunning(sweep().size(), 2s), sweep());
-    EXPECT_EQ(controller().midi()->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    EXPECT_EQ(controller().midi()->statusText(), QStringLiteral("Virtual output active"));
 
     addDestination("late");
     listenToVirtualSource("late");

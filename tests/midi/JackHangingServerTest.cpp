@@ -102,27 +102,27 @@ void JackHangingServerTest::startGoesOnAsWithoutAServerAndSaysSo()
     if (AlsaMidiBackend::sequencerAnswers())
         QSKIP("The ALSA sequencer answers, and TAVRO plays through it");
     MidiOutputManager manager(std::move(backend), scheduler_);
-    QCOMPARE(manager.statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    QCOMPARE(manager.statusText(), QStringLiteral("MIDI server not responding"));
     QVERIFY(manager.isStatusAProblem());
     scheduler_.advanceBy(2s);
-    QCOMPARE(manager.statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    QCOMPARE(manager.statusText(), QStringLiteral("MIDI server not responding"));
 }
 
 void JackHangingServerTest::aForcedJackSaysTheServerHangs()
 {
     MidiBackendFactory::Opening opening("jack");
     MidiOutputManager manager(opening.take(), scheduler_);
-    QCOMPARE(manager.statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    QCOMPARE(manager.statusText(), QStringLiteral("MIDI server not responding"));
 }
 
 void JackHangingServerTest::aServerThatDiesAtLastIsNoServer()
 {
     MidiOutputManager manager(std::make_unique<JackMidiBackend>(), scheduler_);
-    QCOMPARE(manager.statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    QCOMPARE(manager.statusText(), QStringLiteral("MIDI server not responding"));
     server_->stop();
     QTRY_VERIFY_WITH_TIMEOUT(!JackClientOpening::isWaitingForAServer(), 10000);
     scheduler_.advanceBy(2s);
-    QCOMPARE(manager.statusText(), QStringLiteral("MIDI Server getrennt"));
+    QCOMPARE(manager.statusText(), QStringLiteral("MIDI server disconnected"));
 }
 
 QTEST_GUILESS_MAIN(JackHangingServerTest)

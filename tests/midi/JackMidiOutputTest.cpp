@@ -175,7 +175,7 @@ void JackMidiOutputTest::backendOpenedOnItsOwnThreadServesTheManager()
     manager_.reset();
     MidiBackendFactory::Opening opening;
     manager_ = std::make_unique<MidiOutputManager>(opening.take(), scheduler_);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtual output active"));
     QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual", 5s));
     QVERIFY(peer_->waitForConnection("virtual", arrival));
     manager_->send({on(60)}, 0);

@@ -162,22 +162,22 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
     QVERIFY(peer_->waitForMessages(1, arrival));
 
     server_->stop(kill);
-    QTRY_COMPARE_WITH_TIMEOUT(manager_->statusText(), QStringLiteral("MIDI Server getrennt"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(manager_->statusText(), QStringLiteral("MIDI server disconnected"), 10000);
     QVERIFY(manager_->destinations().isEmpty());
     peer_.reset();
     // Dropped at once: there is nothing to send it to, and the status line
     // keeps saying why.
     manager_->send({off(60)}, 0);
-    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI server disconnected"));
     scheduler_.advanceBy(2s);
-    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI server disconnected"));
 
     QVERIFY(server_->start());
     startPeer();
     scheduler_.advanceBy(1999ms);
-    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server getrennt"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI server disconnected"));
     scheduler_.advanceBy(1ms);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtual output active"));
     QCOMPARE(manager_->selectedDestinationID(), id);
     QCOMPARE(destinationId(dest), id);
     QTRY_VERIFY_WITH_TIMEOUT(peer_->messages().size() >= 2 * sweepAt("dest").size(), 5000);
@@ -192,16 +192,16 @@ void JackServerLossTest::managerReconnectsWhenTheServerReturns()
 void JackServerLossTest::managerStartedBeforeTheServerJoinsItOnceItStarts()
 {
     manager_ = std::make_unique<MidiOutputManager>(std::make_unique<NullMidiBackend>(&runningJack), scheduler_);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Kein MIDI System gefunden"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("No MIDI system found"));
     scheduler_.advanceBy(2s);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Kein MIDI System gefunden"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("No MIDI system found"));
 
     QVERIFY(server_->start());
     startPeer();
     scheduler_.advanceBy(1999ms);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Kein MIDI System gefunden"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("No MIDI system found"));
     scheduler_.advanceBy(1ms);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtual output active"));
     QVERIFY(destinationId(peer_->fullName("dest")) != 0);
     QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
     expectNoteArrives("dest");
@@ -214,15 +214,15 @@ void JackServerLossTest::managerStartedWhileTheServerHangsJoinsItOnceItAnswers()
     QVERIFY(server_->start());
     server_->pause(true);
     manager_ = std::make_unique<MidiOutputManager>(std::make_unique<NullMidiBackend>(&runningJack), scheduler_);
-    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI server not responding"));
     scheduler_.advanceBy(2s);
-    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI Server antwortet nicht"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("MIDI server not responding"));
 
     server_->pause(false);
     QTRY_VERIFY_WITH_TIMEOUT(!JackClientOpening::isWaitingForAServer(), 10000);
     startPeer();
     scheduler_.advanceBy(2s);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtual output active"));
     QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "dest", arrival));
     expectNoteArrives("dest");
 }

@@ -53,7 +53,7 @@ void MidiBackendContract::init()
     QVERIFY(peer_->addInput("virtual"));
     QVERIFY(peer_->addInput("dest"));
     manager_ = std::make_unique<MidiOutputManager>(openBackend(), scheduler_);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Virtual output active"));
     QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual", 5s));
     QVERIFY(peer_->waitForConnection("virtual", arrival));
 }
@@ -141,7 +141,7 @@ void MidiBackendContract::sweepSilencesAllChannelsInOrder()
             expected.push_back(at("dest", {static_cast<std::uint8_t>(0xB0 + channel), controller, 0}));
     }
     QCOMPARE(peer_->messages(), expected);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Panic gesendet"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Panic sent"));
 }
 
 // The id belongs to the port's name on the system: it survives the port
@@ -177,7 +177,7 @@ void MidiBackendContract::aChosenDestinationThatGoesAwayStaysChosenAndIsToldAbou
     QCOMPARE(manager_->selectedDestinationID(), id);
     QCOMPARE(manager_->selectedDestinationName(), name);
     manager_->send({on(60)}, 0);
-    QCOMPARE(manager_->statusText(), QStringLiteral("Ausgang fehlt: Noten verloren"));
+    QCOMPARE(manager_->statusText(), QStringLiteral("Output missing: notes lost"));
 
     QVERIFY(peer_->addInput("synth"));
     QTRY_VERIFY_WITH_TIMEOUT(manager_->isSelectedDestinationAvailable(), 5000);

@@ -100,16 +100,16 @@ TEST_P(SetupOutcomes, ShowTheFirstFailureAndStillListDestinations)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SetupOutcomes,
-    testing::Values(SetupCase{"AllOpen", std::nullopt, "Virtueller Ausgang aktiv"},
+    testing::Values(SetupCase{"AllOpen", std::nullopt, "Virtual output active"},
                     SetupCase{"ClientFails",
                               failure(MidiErrorCode::clientFailed, -5),
-                              "MIDI Client Fehler -5"},
-                    SetupCase{"PortFails", failure(MidiErrorCode::outputPortFailed, 7), "MIDI Port Fehler 7"},
+                              "MIDI client error -5"},
+                    SetupCase{"PortFails", failure(MidiErrorCode::outputPortFailed, 7), "MIDI port error 7"},
                     SetupCase{"VirtualSourceFails",
                               failure(MidiErrorCode::virtualSourceFailed, -10),
-                              "Virtueller Ausgang Fehler -10"},
-                    SetupCase{"NoMidiSystem", failure(MidiErrorCode::noMidiSystem, 0), "Kein MIDI System gefunden"},
-                    SetupCase{"ServerHangs", failure(MidiErrorCode::serverHangs, 0), "MIDI Server antwortet nicht"}),
+                              "Virtual output error -10"},
+                    SetupCase{"NoMidiSystem", failure(MidiErrorCode::noMidiSystem, 0), "No MIDI system found"},
+                    SetupCase{"ServerHangs", failure(MidiErrorCode::serverHangs, 0), "MIDI server not responding"}),
     [](const testing::TestParamInfo<SetupCase>& info) { return info.param.name; });
 
 struct RouteCase {
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing checks the selection: an unknown id still leaves through the
         // port, and the status line says that nothing is heard there.
         RouteCase{"UnknownDestination", std::nullopt, 42, {{Route::outputPort, 42, noteOnBytes(60)}},
-                  QStringLiteral("Ausgang fehlt: Noten verloren")},
+                  QStringLiteral("Output missing: notes lost")},
         RouteCase{"NoVirtualSource", failure(MidiErrorCode::virtualSourceFailed, 3), 0, {}},
         RouteCase{"NoOutputPort", failure(MidiErrorCode::outputPortFailed, 3), 9, {}},
         RouteCase{"NoOutputPortNorVirtualSource", failure(MidiErrorCode::outputPortFailed, 3), 0, {}}),
@@ -172,7 +172,7 @@ TEST_F(ManagerTest, SweepWithoutVirtualSourceSendsNothingButCancelsAndReports)
     scheduler.advanceBy(1s);
     EXPECT_TRUE(log->empty());
     EXPECT_TRUE(manager->pendingNoteOns().empty());
-    EXPECT_EQ(manager->statusText(), "Panic gesendet");
+    EXPECT_EQ(manager->statusText(), "Panic sent");
 }
 
 TEST_F(ManagerTest, SelectionIsPublishedOnlyWhenItChanges)
@@ -280,7 +280,7 @@ TEST_F(ManagerTest, SweepCancelsEveryWaitingNoteOnAndSilencesAllChannels)
     }
     EXPECT_EQ(*log, expected);
     EXPECT_TRUE(manager->pendingNoteOns().empty());
-    EXPECT_EQ(manager->statusText(), "Panic gesendet");
+    EXPECT_EQ(manager->statusText(), "Panic sent");
 }
 
 TEST_F(ManagerTest, DropsAreCountedAndEachBurstLoggedOnce)

@@ -63,7 +63,7 @@ void PipeWireLatencyTest::idleGraphRunsAtTheRequestedPeriod()
     QVERIFY(server_->start());
 
     const MidiOutputManager manager(std::make_unique<JackMidiBackend>(), scheduler_);
-    QCOMPARE(manager.statusText(), QStringLiteral("Virtueller Ausgang aktiv"));
+    QCOMPARE(manager.statusText(), QStringLiteral("Virtual output active"));
     // Programs that TAVRO starts inherit only what the user set.
     QCOMPARE(qgetenv(PipeWireLatencyRequest::variable), userValue);
     QCOMPARE(qEnvironmentVariableIsSet(PipeWireLatencyRequest::variable), !userValue.isEmpty());

@@ -1,6 +1,8 @@
 #include "WindowTestFixture.h"
 
 #include "desktop/Desktop.h"
+#include "controller/KeyInputs.h"
+#include "input/GlobalKeyboardController.h"
 #include "input/PlatformKeyboardReaders.h"
 #include "midi/backends/jack/JackMidiBackend.h"
 #include "midi/backends/null/NullMidiBackend.h"
@@ -142,4 +144,13 @@ QObject* WindowTestFixture::updateModel(const QStringList& releaseNotes)
     for (const auto& note : releaseNotes)
         update.manifest.releaseNotes.push_back(note.toStdString());
     return new UpdateViewModel(std::move(update), updates_, this);
+}
+
+void WindowTestFixture::restartGlobalPlay(const QString& sessionType)
+{
+    GlobalKeyboardController& globalPlay = *controller_->keyInputs()->globalKeyboard();
+    globalPlay.stop();
+    qputenv("XDG_SESSION_TYPE", sessionType.toUtf8());
+    globalPlay.start();
+    qunsetenv("XDG_SESSION_TYPE");
 }

@@ -68,6 +68,9 @@ public:
     Q_INVOKABLE QObject* updateModel(const QStringList& releaseNotes);
     // The aspect ratio the window asks the window manager for, "W:H".
     Q_INVOKABLE QString aspectRatio(QWindow* window) const;
+    // Global Play stopped and started again in a session of that type
+    // ("wayland", or "" for none), as the session's variables tell it.
+    Q_INVOKABLE void restartGlobalPlay(const QString& sessionType);
 
 private:
     TemporaryUserFolders folders_;

@@ -2,6 +2,7 @@
 
 #include "input/LinuxKeyCodes.h"
 #include "input/x11/X11Keyboard.h"
+#include "input/x11/XwaylandServer.h"
 
 #include <QSocketNotifier>
 
@@ -57,8 +58,15 @@ std::optional<GlobalKeyboardHook::Error> X11KeyboardHook::start(EventHandler han
         xcb_disconnect(connection);
         return Error::noConnection;
     }
+    const xcb_window_t root = rootWindow(connection, screenNumber);
+    // The environment may have lost the session's type; the server still
+    // tells.
+    if (XwaylandServer::isXwayland(connection, root)) {
+        xcb_disconnect(connection);
+        return Error::waylandSession;
+    }
     connection_ = connection;
-    root_ = rootWindow(connection_, screenNumber);
+    root_ = root;
     handler_ = std::move(handler);
     X11Keyboard::enableDetectableAutoRepeat(connection_);
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);

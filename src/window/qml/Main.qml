@@ -95,7 +95,7 @@ Window {
         anchors.bottom: parent.bottom
         anchors.rightMargin: 12
         anchors.bottomMargin: 6
-        text: "\u00a9 2026 The TAVRO developers"
+        text: qsTr("\u00a9 2026 The TAVRO developers")
         font.family: AppTheme.fontFamily
         font.pixelSize: 9
         font.weight: Font.Medium

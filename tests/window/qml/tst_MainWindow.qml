@@ -137,6 +137,14 @@ TestCase {
         fixture.controller.keyInputs.globalPlayBinding = false
     }
 
+    function test_globalPillSaysWhenGlobalPlayIsUnavailable() {
+        fixture.restartGlobalPlay("wayland")
+        compare(find("globalPill").text, "Global Play unavailable")
+        verify(!find("globalPill").children[0].truncated, "the pill cuts its text")
+        fixture.restartGlobalPlay("")
+        compare(find("globalPill").text, "Global Off (`)")
+    }
+
     function test_chordPillNamesTheSoundingChord() {
         compare(find("chordPill").text, "Chord: -")
         fixture.controller.settings.scaleName = "Major"
@@ -259,7 +267,7 @@ TestCase {
 
         fixture.removePeerInput("synth")
         tryCompare(menu, "displayText", name + " (not available)")
-        compare(find("midiStatus").text, "Ausgang fehlt: Noten verloren")
+        compare(find("midiStatus").text, "Output missing: notes lost")
         compare(find("midiStatus").isWarning, true)
 
         verify(fixture.addPeerInput("synth"))

@@ -29,7 +29,7 @@ Rectangle {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: button.isRecording ? "Press a key..." : button.hotkey
+            text: button.isRecording ? qsTr("Press a key...") : button.hotkey
             font.family: AppTheme.fontFamily
             font.pixelSize: 16
             font.weight: Font.Medium

@@ -13,7 +13,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         width: 30
-        text: row.isOn ? "On" : "Off"
+        text: row.isOn ? qsTr("On") : qsTr("Off")
         font.family: AppTheme.fontFamily
         font.pixelSize: 16
         font.weight: Font.Medium

@@ -7,6 +7,8 @@ Rectangle {
     property color foregroundColor: AppTheme.white(0.88)
     // The width of the text's frame, or 0 to fit the text.
     property real textWidth: 0
+    // Wider than textWidth where the text needs it, never cut.
+    property bool growsToFit: false
 
     width: label.width + 20
     height: label.height + 12
@@ -18,12 +20,20 @@ Rectangle {
 
         x: 10
         y: 6
-        width: pill.textWidth > 0 ? pill.textWidth : implicitWidth
+        width: pill.textWidth > 0 ? Math.max(pill.textWidth, pill.growsToFit ? Math.ceil(metrics.advanceWidth) : 0)
+                                  : implicitWidth
         text: pill.text
         elide: Text.ElideRight
         font.family: AppTheme.fontFamily
         font.pixelSize: AppTheme.captionSize
         font.weight: Font.DemiBold
         color: pill.foregroundColor
+    }
+
+    TextMetrics {
+        id: metrics
+
+        font: label.font
+        text: pill.text
     }
 }

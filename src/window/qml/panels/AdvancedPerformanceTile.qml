@@ -17,10 +17,10 @@ PanelBackground {
 
         AdvancedSection {
             width: 350
-            title: "Chord Complexity"
-            help: "Controls the generated chord shape. Triad plays root, third, fifth. Inverted moves the root up. "
+            title: qsTr("Chord Complexity")
+            help: qsTr("Controls the generated chord shape. Triad plays root, third, fifth. Inverted moves the root up. "
                   + "Tenth plays root plus the third one octave higher. Seventh adds a 7th. Ninth adds a 9th color. "
-                  + "Eleventh adds an 11th color."
+                  + "Eleventh adds an 11th color.")
 
             Row {
                 spacing: 12
@@ -54,9 +54,9 @@ PanelBackground {
 
         AdvancedSection {
             width: 150
-            title: "Max Notes"
-            help: "Limits how many notes TAVRO sends at once. Off allows the full generated chord and all held notes. "
-                  + "Use values like 4 for synths with limited polyphony. Bassnote counts toward this limit."
+            title: qsTr("Max Notes")
+            help: qsTr("Limits how many notes TAVRO sends at once. Off allows the full generated chord and all held notes. "
+                  + "Use values like 4 for synths with limited polyphony. Bassnote counts toward this limit.")
 
             PickerBox {
                 objectName: "maxNotesMenu"
@@ -71,8 +71,8 @@ PanelBackground {
 
         AdvancedSection {
             width: 270
-            title: "Strum"
-            help: "Spreads chord notes by a few milliseconds so chords feel more played and less perfectly quantized."
+            title: qsTr("Strum")
+            help: qsTr("Spreads chord notes by a few milliseconds so chords feel more played and less perfectly quantized.")
 
             SliderWithValue {
                 objectName: "strumControl"
@@ -93,9 +93,9 @@ PanelBackground {
 
         AdvancedSection {
             width: 250
-            title: "Split Mode"
-            help: "Uses the number and Q rows for single-note melodies while the A and Y rows keep playing chords. "
-                  + "Melody notes ignore Hold, Smart Hold, Bassnote, Strum, and Chord Complexity."
+            title: qsTr("Split Mode")
+            help: qsTr("Uses the number and Q rows for single-note melodies while the A and Y rows keep playing chords. "
+                  + "Melody notes ignore Hold, Smart Hold, Bassnote, Strum, and Chord Complexity.")
 
             Row {
                 spacing: 12
@@ -110,7 +110,7 @@ PanelBackground {
                 Text {
                     objectName: "melodyOctaveLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Melody Octave"
+                    text: qsTr("Melody Octave")
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                     color: AppTheme.white(tile.controller.settings.splitModeBinding ? 0.82 : 0.34)

@@ -82,11 +82,11 @@ MenuBar {
         }
 
         Action {
-            text: "Check for Updates..."
+            text: qsTr("Check for Updates...")
             onTriggered: bar.checkForUpdatesRequested()
         }
         Action {
-            text: "Check for updates automatically"
+            text: qsTr("Check for updates automatically")
             checkable: true
             checked: bar.hasUpdateFeed && bar.checksForUpdatesAutomatically
             enabled: bar.hasUpdateFeed
@@ -94,34 +94,34 @@ MenuBar {
         }
         MenuSeparator {}
         Action {
-            text: "Quit TAVRO"
+            text: qsTr("Quit TAVRO")
             shortcut: "Ctrl+Q"
             onTriggered: bar.quitRequested()
         }
     }
 
     AppMenu {
-        title: "Edit"
+        title: qsTr("Edit")
 
-        Action { text: "Undo"; shortcut: "Ctrl+Z"; onTriggered: bar.edit("undo") }
-        Action { text: "Redo"; shortcut: "Ctrl+Shift+Z"; onTriggered: bar.edit("redo") }
+        Action { text: qsTr("Undo"); shortcut: "Ctrl+Z"; onTriggered: bar.edit("undo") }
+        Action { text: qsTr("Redo"); shortcut: "Ctrl+Shift+Z"; onTriggered: bar.edit("redo") }
         MenuSeparator {}
-        Action { text: "Cut"; shortcut: "Ctrl+X"; onTriggered: bar.edit("cut") }
-        Action { text: "Copy"; shortcut: "Ctrl+C"; onTriggered: bar.edit("copy") }
-        Action { text: "Paste"; shortcut: "Ctrl+V"; onTriggered: bar.edit("paste") }
-        Action { text: "Select All"; shortcut: "Ctrl+A"; onTriggered: bar.edit("selectAll") }
+        Action { text: qsTr("Cut"); shortcut: "Ctrl+X"; onTriggered: bar.edit("cut") }
+        Action { text: qsTr("Copy"); shortcut: "Ctrl+C"; onTriggered: bar.edit("copy") }
+        Action { text: qsTr("Paste"); shortcut: "Ctrl+V"; onTriggered: bar.edit("paste") }
+        Action { text: qsTr("Select All"); shortcut: "Ctrl+A"; onTriggered: bar.edit("selectAll") }
     }
 
     AppMenu {
-        title: "Window"
+        title: qsTr("Window")
 
         Action {
-            text: "Close Window"
+            text: qsTr("Close Window")
             shortcut: "Ctrl+W"
             onTriggered: bar.closeRequested()
         }
         Action {
-            text: "Minimize"
+            text: qsTr("Minimize")
             shortcut: "Ctrl+M"
             onTriggered: bar.minimizeRequested()
         }

@@ -21,8 +21,8 @@ PanelBackground {
 
         LabelWithHelp {
             anchors.verticalCenter: parent.verticalCenter
-            title: "Bassnote"
-            help: "Adds the detected root note below what you play. Choose -1 or -2 octaves for the bass note depth."
+            title: qsTr("Bassnote")
+            help: qsTr("Adds the detected root note below what you play. Choose -1 or -2 octaves for the bass note depth.")
         }
 
         PickerBox {

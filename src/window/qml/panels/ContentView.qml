@@ -47,7 +47,7 @@ Item {
 
             DisclosurePanel {
                 objectName: "advancedPanel"
-                title: "Advanced"
+                title: qsTr("Advanced")
                 isVisible: content.isAdvancedVisible
                 onToggleRequested: content.isAdvancedVisible = !content.isAdvancedVisible
 
@@ -86,7 +86,7 @@ Item {
 
         DisclosurePanel {
             objectName: "settingsPanel"
-            title: "Settings"
+            title: qsTr("Settings")
             isVisible: content.isSettingsVisible
             onToggleRequested: content.isSettingsVisible = !content.isSettingsVisible
 

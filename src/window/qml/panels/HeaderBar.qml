@@ -9,8 +9,11 @@ Item {
     required property PerformanceController controller
     required property QuickTour tour
     readonly property bool isGlobalPlayOn: controller.keyInputs.globalPlayBinding
-    readonly property string globalPillText: (isGlobalPlayOn ? "Global On (" : "Global Off (")
-                                             + controller.keyInputs.globalPlayHotkey.displayedText + ")"
+    // Where no program can hear keys typed into others (Wayland, Xwayland).
+    readonly property bool isGlobalPlayUnavailable: controller.keyInputs.globalKeyboard.unavailableReason !== ""
+    readonly property string globalPillText: isGlobalPlayUnavailable ? qsTr("Global Play unavailable")
+                                             : (isGlobalPlayOn ? qsTr("Global On (") : qsTr("Global Off ("))
+                                               + controller.keyInputs.globalPlayHotkey.displayedText + ")"
 
     width: 1236
     height: 58
@@ -55,7 +58,7 @@ Item {
         LabeledIconButton {
             objectName: "loadButton"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Load"
+            text: qsTr("Load")
             iconName: "arrow-down-circle"
             onClicked: header.controller.presetLibrary.openPresetFromFile()
         }
@@ -63,7 +66,7 @@ Item {
         LabeledIconButton {
             objectName: "saveButton"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Save"
+            text: qsTr("Save")
             iconName: "square-and-arrow-down"
             onClicked: header.controller.presetLibrary.savePresetToFile()
         }
@@ -74,7 +77,7 @@ Item {
             iconName: "questionmark-circle-fill"
             iconSize: 18
             color: AppTheme.white(0.82)
-            tooltip: "Show TAVRO tour"
+            tooltip: qsTr("Show TAVRO tour")
             onClicked: header.tour.isTutorialVisible = true
         }
 
@@ -82,6 +85,8 @@ Item {
             objectName: "globalPill"
             anchors.verticalCenter: parent.verticalCenter
             textWidth: 128
+            // That Global Play is unavailable is said in full.
+            growsToFit: header.isGlobalPlayUnavailable
             text: header.globalPillText
         }
 
@@ -89,7 +94,7 @@ Item {
             objectName: "chordPill"
             anchors.verticalCenter: parent.verticalCenter
             textWidth: 160
-            text: "Chord: " + header.controller.currentChordText
+            text: qsTr("Chord: ") + header.controller.currentChordText
         }
 
         IconButton {
@@ -98,7 +103,7 @@ Item {
             iconName: "stop-circle-fill"
             iconSize: 18
             color: AppTheme.danger
-            tooltip: "All notes off"
+            tooltip: qsTr("All notes off")
             onClicked: header.controller.allNotesOff()
         }
     }

@@ -13,9 +13,9 @@ PanelBackground {
     LabelWithHelp {
         x: 22
         anchors.verticalCenter: parent.verticalCenter
-        title: "Hold"
-        help: "Hold keeps notes latched until you press them again. "
-              + "Smart Hold sustains the current chord cluster until a new chord starts."
+        title: qsTr("Hold")
+        help: qsTr("Hold keeps notes latched until you press them again. "
+              + "Smart Hold sustains the current chord cluster until a new chord starts.")
     }
 
     Column {
@@ -26,14 +26,14 @@ PanelBackground {
 
         SwitchRow {
             objectName: "holdSwitch"
-            text: "Hold"
+            text: qsTr("Hold")
             isOn: tile.controller.settings.holdBinding
             onToggled: (isOn) => tile.controller.settings.holdBinding = isOn
         }
 
         SwitchRow {
             objectName: "smartHoldSwitch"
-            text: "Smart"
+            text: qsTr("Smart")
             isOn: tile.controller.settings.smartHoldBinding
             onToggled: (isOn) => tile.controller.settings.smartHoldBinding = isOn
         }

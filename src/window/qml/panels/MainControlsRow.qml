@@ -13,8 +13,8 @@ PanelBackground {
     Row {
         ControlTile {
             width: 180
-            title: "Root"
-            help: "Sets the root note of the selected scale. For example, C makes the keyboard play from C."
+            title: qsTr("Root")
+            help: qsTr("Sets the root note of the selected scale. For example, C makes the keyboard play from C.")
 
             PickerBox {
                 objectName: "rootMenu"
@@ -27,8 +27,8 @@ PanelBackground {
 
         ControlTile {
             width: 180
-            title: "Scale"
-            help: "Chooses which notes are available on the keyboard, such as Chromatic, Major, Minor, Dorian, or Blues."
+            title: qsTr("Scale")
+            help: qsTr("Chooses which notes are available on the keyboard, such as Chromatic, Major, Minor, Dorian, or Blues.")
 
             PickerBox {
                 objectName: "scaleMenu"
@@ -41,8 +41,8 @@ PanelBackground {
 
         ControlTile {
             width: 180
-            title: "Chord"
-            help: "Turns chord generation on or off. Chord Complexity chooses how rich the chord becomes."
+            title: qsTr("Chord")
+            help: qsTr("Turns chord generation on or off. Chord Complexity chooses how rich the chord becomes.")
 
             OnOffSwitch {
                 objectName: "chordSwitch"
@@ -54,8 +54,8 @@ PanelBackground {
 
         ControlTile {
             width: 150
-            title: "Octave"
-            help: "Moves the whole keyboard up or down in octaves."
+            title: qsTr("Octave")
+            help: qsTr("Moves the whole keyboard up or down in octaves.")
 
             PickerBox {
                 objectName: "octaveMenu"
@@ -68,8 +68,8 @@ PanelBackground {
 
         ControlTile {
             width: 250
-            title: "Velocity"
-            help: "Sets how hard MIDI notes are played. Higher values sound louder or brighter on many instruments."
+            title: qsTr("Velocity")
+            help: qsTr("Sets how hard MIDI notes are played. Higher values sound louder or brighter on many instruments.")
 
             SliderWithValue {
                 objectName: "velocityControl"
@@ -85,8 +85,8 @@ PanelBackground {
         ControlTile {
             width: 250
             showsDivider: false
-            title: "Humanize"
-            help: "Adds small random velocity changes so repeated notes feel less robotic."
+            title: qsTr("Humanize")
+            help: qsTr("Adds small random velocity changes so repeated notes feel less robotic.")
 
             SliderWithValue {
                 objectName: "humanizeControl"

@@ -21,10 +21,10 @@ PanelBackground {
 
         ControlTile {
             width: 244
-            title: "MIDI Output"
+            title: qsTr("MIDI Output")
             help: Qt.platform.os === "osx"
-                  ? "Selects where TAVRO sends MIDI notes, such as TAVRO Out, IAC Driver, or another MIDI destination."
-                  : "Selects where TAVRO sends MIDI notes, such as TAVRO Out, a synth, or your DAW's MIDI input."
+                  ? qsTr("Selects where TAVRO sends MIDI notes, such as TAVRO Out, IAC Driver, or another MIDI destination.")
+                  : qsTr("Selects where TAVRO sends MIDI notes, such as TAVRO Out, a synth, or your DAW's MIDI input.")
 
             PickerBox {
                 objectName: "midiOutputMenu"
@@ -40,16 +40,16 @@ PanelBackground {
                 width: parent.width
                 text: panel.midi.statusText
                 detail: panel.midi.isSelectedDestinationAvailable ? ""
-                        : panel.midi.selectedDestinationName + " is not there. TAVRO sends to it again as soon as "
-                          + "it returns, or choose another output."
+                        : panel.midi.selectedDestinationName + qsTr(" is not there. TAVRO sends to it again as soon as "
+                          + "it returns, or choose another output.")
                 isWarning: panel.midi.isStatusAProblem
             }
         }
 
         ControlTile {
             width: 126
-            title: "Channel"
-            help: "Sets the MIDI channel used for note output."
+            title: qsTr("Channel")
+            help: qsTr("Sets the MIDI channel used for note output.")
 
             PickerBox {
                 objectName: "channelMenu"
@@ -62,8 +62,8 @@ PanelBackground {
 
         ControlTile {
             width: 222
-            title: "Keyboard"
-            help: "Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards."
+            title: qsTr("Keyboard")
+            help: qsTr("Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards.")
 
             PickerBox {
                 objectName: "keyboardLayoutMenu"
@@ -76,8 +76,8 @@ PanelBackground {
 
         ControlTile {
             width: 176
-            title: "Global Play"
-            help: "Turns background keyboard capture on or off, so TAVRO can keep playing while another app is active."
+            title: qsTr("Global Play")
+            help: qsTr("Turns background keyboard capture on or off, so TAVRO can keep playing while another app is active.")
 
             OnOffSwitch {
                 objectName: "globalPlaySwitch"
@@ -100,8 +100,8 @@ PanelBackground {
 
         ControlTile {
             width: 228
-            title: "Global Play Hotkey"
-            help: "Sets the key that toggles Global Play on or off while another app is in front."
+            title: qsTr("Global Play Hotkey")
+            help: qsTr("Sets the key that toggles Global Play on or off while another app is in front.")
 
             HotkeyRecorderButton {
                 objectName: "hotkeyRecorder"
@@ -115,11 +115,11 @@ PanelBackground {
         ControlTile {
             width: 184
             showsDivider: false
-            title: "Autostart"
+            title: qsTr("Autostart")
             help: Qt.platform.os === "osx"
-                  ? "Starts TAVRO automatically when you log in to your Mac. You can also change this in macOS Login Items."
-                  : "Starts TAVRO automatically when you log in. You can also change this in your desktop's startup "
-                    + "applications settings."
+                  ? qsTr("Starts TAVRO automatically when you log in to your Mac. You can also change this in macOS Login Items.")
+                  : qsTr("Starts TAVRO automatically when you log in. You can also change this in your desktop's startup "
+                    + "applications settings.")
 
             OnOffSwitch {
                 objectName: "autostartSwitch"

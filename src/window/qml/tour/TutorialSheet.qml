@@ -15,55 +15,55 @@ Item {
     // The steps: JavaScript objects with a title, a symbol and a body.
     readonly property var steps: [
         {
-            title: "Welcome to TAVRO",
+            title: qsTr("Welcome to TAVRO"),
             symbol: "sparkles",
-            body: "TAVRO sends MIDI notes; it does not make sound itself. In your DAW, load an instrument and enable "
-                  + "TAVRO Out as its MIDI input. Open Settings at the bottom of TAVRO to check MIDI Output."
+            body: qsTr("TAVRO sends MIDI notes; it does not make sound itself. In your DAW, load an instrument and enable "
+                  + "TAVRO Out as its MIDI input. Open Settings at the bottom of TAVRO to check MIDI Output.")
         },
         {
-            title: "Play inside your DAW",
+            title: qsTr("Play inside your DAW"),
             symbol: "keyboard",
-            body: "Global Play lets your keyboard play TAVRO while your DAW or another app is in front. Open Settings "
+            body: qsTr("Global Play lets your keyboard play TAVRO while your DAW or another app is in front. Open Settings "
                   + "at the bottom, then turn Global Play On. The Global On / Off indicator at the top shows whether "
-                  + "it is active."
+                  + "it is active.")
         },
         {
-            title: "Your Global Play shortcut",
+            title: qsTr("Your Global Play shortcut"),
             symbol: "slider-horizontal-3",
-            body: "Press " + hotkey + " to toggle Global Play, even while working in your DAW. This is your current "
+            body: qsTr("Press ") + hotkey + qsTr(" to toggle Global Play, even while working in your DAW. This is your current "
                   + "shortcut; change it in Settings > Global Play Hotkey. Turn Global Play off before typing text "
-                  + "in another app."
+                  + "in another app.")
         },
         {
-            title: "Allow keyboard access",
+            title: qsTr("Allow keyboard access"),
             symbol: "music-note-list",
             body: Qt.platform.os === "osx"
-                  ? "If Global Play does not respond, allow TAVRO in macOS System Settings > Privacy & Security > "
+                  ? qsTr("If Global Play does not respond, allow TAVRO in macOS System Settings > Privacy & Security > "
                     + "Accessibility. Return to TAVRO and enable Global Play again. With Global Play off, you can "
-                    + "still play while TAVRO is in front."
-                  : "Global Play needs an X11 desktop session. If it does not respond, another program may already "
+                    + "still play while TAVRO is in front.")
+                  : qsTr("Global Play needs an X11 desktop session. If it does not respond, another program may already "
                     + "use the same keys: close it, return to TAVRO and enable Global Play again. With Global Play "
-                    + "off, you can still play while TAVRO is in front."
+                    + "off, you can still play while TAVRO is in front.")
         },
         {
-            title: "Chords and melodies",
+            title: qsTr("Chords and melodies"),
             symbol: "globe",
-            body: "Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for "
+            body: qsTr("Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for "
                   + "Chord Complexity and Strum. Split Mode lets the 1 and Q rows play melodies over chords on the "
-                  + "lower two rows."
+                  + "lower two rows.")
         },
         {
-            title: "Hold, save and stop",
+            title: qsTr("Hold, save and stop"),
             symbol: "square-and-arrow-down",
-            body: "Hold sustains notes after release; Smart Hold replaces the previous chord as you play. Save and "
+            body: qsTr("Hold sustains notes after release; Smart Hold replaces the previous chord as you play. Save and "
                   + "Load at the top manage presets. The red stop button at the top right stops all notes. Reopen "
-                  + "this tour anytime with the ? button in the top bar."
+                  + "this tour anytime with the ? button in the top bar.")
         }
     ]
     readonly property int lastIndex: steps.length - 1
     // The step shown, one of those objects.
     readonly property var step: steps[stepIndex]
-    readonly property string counterText: "Quick Tour \u00b7 " + (stepIndex + 1) + " / " + steps.length
+    readonly property string counterText: qsTr("Quick Tour \u00b7 ") + (stepIndex + 1) + " / " + steps.length
     readonly property bool isLastStep: stepIndex === lastIndex
 
     function back() {
@@ -146,7 +146,7 @@ Item {
             Text {
                 objectName: "tourSkip"
                 anchors.right: parent.right
-                text: "Skip"
+                text: qsTr("Skip")
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
@@ -230,7 +230,7 @@ Item {
 
             Button {
                 objectName: "tourBack"
-                text: "Back"
+                text: qsTr("Back")
                 enabled: sheet.stepIndex > 0
                 focusPolicy: Qt.NoFocus
                 onClicked: sheet.back()
@@ -260,7 +260,7 @@ Item {
 
                 objectName: "tourNext"
                 anchors.right: parent.right
-                text: sheet.isLastStep ? "Done" : "Next"
+                text: sheet.isLastStep ? qsTr("Done") : qsTr("Next")
                 focusPolicy: Qt.NoFocus
                 onClicked: sheet.next()
 

@@ -61,7 +61,7 @@ Rectangle {
                 spacing: 5
 
                 Text {
-                    text: "TAVRO Update"
+                    text: qsTr("TAVRO Update")
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 24
                     font.bold: true
@@ -70,7 +70,7 @@ Rectangle {
 
                 Text {
                     objectName: "updateVersions"
-                    text: view.model.installedVersion + "  to  " + view.model.offeredVersion
+                    text: view.model.installedVersion + qsTr("  to  ") + view.model.offeredVersion
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -80,7 +80,7 @@ Rectangle {
         }
 
         Text {
-            text: "What's new"
+            text: qsTr("What's new")
             font.family: AppTheme.fontFamily
             font.pixelSize: 17
             font.bold: true
@@ -188,14 +188,14 @@ Rectangle {
 
             UpdateButton {
                 objectName: "updateLater"
-                text: "Later"
+                text: qsTr("Later")
                 enabled: !view.model.isInstalling
                 onClicked: view.dismiss()
             }
 
             UpdateButton {
                 objectName: "updateInstall"
-                text: "Download and Open Installer"
+                text: qsTr("Download and Open Installer")
                 isDefault: true
                 enabled: !view.model.isInstalling
                 onClicked: view.model.install()

@@ -10,7 +10,7 @@ Window {
     required property UpdateViewModel model
     readonly property alias view: view
 
-    title: "TAVRO Update"
+    title: qsTr("TAVRO Update")
     flags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
     color: view.color
     width: 520

@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AdvancedPerformanceTile</name>
+    <message>
+        <source>Chord Complexity</source>
+        <translation>Akkordumfang</translation>
+    </message>
+    <message>
+        <source>Controls the generated chord shape. Triad plays root, third, fifth. Inverted moves the root up. Tenth plays root plus the third one octave higher. Seventh adds a 7th. Ninth adds a 9th color. Eleventh adds an 11th color.</source>
+        <translation>Bestimmt die Form des erzeugten Akkords. Triad spielt Grundton, Terz und Quinte. Inverted legt den Grundton nach oben. Tenth spielt den Grundton und die Terz eine Oktave höher. Seventh fügt eine Septime hinzu, Ninth die Farbe einer None, Eleventh die einer Undezime.</translation>
+    </message>
+    <message>
+        <source>Max Notes</source>
+        <translation>Max. Noten</translation>
+    </message>
+    <message>
+        <source>Limits how many notes TAVRO sends at once. Off allows the full generated chord and all held notes. Use values like 4 for synths with limited polyphony. Bassnote counts toward this limit.</source>
+        <translation>Begrenzt, wie viele Noten TAVRO gleichzeitig sendet. Aus lässt den ganzen Akkord und alle gehaltenen Noten zu. Werte wie 4 passen zu Synthesizern mit begrenzter Polyphonie. Die Bassnote zählt mit.</translation>
+    </message>
+    <message>
+        <source>Strum</source>
+        <translation>Strum</translation>
+    </message>
+    <message>
+        <source>Spreads chord notes by a few milliseconds so chords feel more played and less perfectly quantized.</source>
+        <translation>Verteilt die Akkordnoten um einige Millisekunden, damit Akkorde gespielt und nicht streng quantisiert klingen.</translation>
+    </message>
+    <message>
+        <source>Split Mode</source>
+        <translation>Split-Modus</translation>
+    </message>
+    <message>
+        <source>Uses the number and Q rows for single-note melodies while the A and Y rows keep playing chords. Melody notes ignore Hold, Smart Hold, Bassnote, Strum, and Chord Complexity.</source>
+        <translation>Die Zahlen- und Q-Reihe spielen einzelne Melodienoten, die A- und Y-Reihe weiter Akkorde. Melodienoten übergehen Hold, Smart Hold, Bassnote, Strum und Akkordumfang.</translation>
+    </message>
+    <message>
+        <source>Melody Octave</source>
+        <translation>Melodie-Oktave</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenuBar</name>
+    <message>
+        <source>Check for Updates...</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Quit TAVRO</source>
+        <translation>TAVRO beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationShell</name>
+    <message>
+        <source>TAVRO could not load the preset file %1: %2</source>
+        <translation>TAVRO konnte die Preset-Datei %1 nicht laden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BassnoteTile</name>
+    <message>
+        <source>Bassnote</source>
+        <translation>Bassnote</translation>
+    </message>
+    <message>
+        <source>Adds the detected root note below what you play. Choose -1 or -2 octaves for the bass note depth.</source>
+        <translation>Fügt unter dem Gespielten den erkannten Grundton hinzu. Mit -1 oder -2 Oktaven wählst du die Tiefe der Bassnote.</translation>
+    </message>
+</context>
+<context>
+    <name>ContentView</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationListModel</name>
+    <message>
+        <source>TAVRO Out (virtual)</source>
+        <translation>TAVRO Out (virtuell)</translation>
+    </message>
+    <message>
+        <source> (not available)</source>
+        <translation> (nicht verfügbar)</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalKeyboardController</name>
+    <message>
+        <source>No X11 display to take keys from.</source>
+        <translation>Kein X11-Display, von dem Tasten kommen könnten.</translation>
+    </message>
+    <message>
+        <source>Another program holds the hotkey or a playing key.</source>
+        <translation>Ein anderes Programm belegt den Hotkey oder eine Spieltaste.</translation>
+    </message>
+    <message>
+        <source>A Wayland session lets no program hear keys typed into other programs.</source>
+        <translation>In einer Wayland-Sitzung hört kein Programm die Tasten, die in andere Programme getippt werden.</translation>
+    </message>
+    <message>
+        <source>Global Play off</source>
+        <translation>Global Play aus</translation>
+    </message>
+    <message>
+        <source>Global Play ready</source>
+        <translation>Global Play bereit</translation>
+    </message>
+    <message>
+        <source>Global Play on</source>
+        <translation>Global Play an</translation>
+    </message>
+    <message>
+        <source>Global Play unavailable</source>
+        <translation>Global Play nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>Global Play unavailable</source>
+        <translation>Global Play nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Global On (</source>
+        <translation>Global an (</translation>
+    </message>
+    <message>
+        <source>Global Off (</source>
+        <translation>Global aus (</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Show TAVRO tour</source>
+        <translation>TAVRO-Tour zeigen</translation>
+    </message>
+    <message>
+        <source>Chord: </source>
+        <translation>Akkord: </translation>
+    </message>
+    <message>
+        <source>All notes off</source>
+        <translation>Alle Noten aus</translation>
+    </message>
+</context>
+<context>
+    <name>HoldModeTile</name>
+    <message>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Hold keeps notes latched until you press them again. Smart Hold sustains the current chord cluster until a new chord starts.</source>
+        <translation>Hold hält Noten, bis du sie noch einmal drückst. Smart Hold hält den aktuellen Akkord, bis ein neuer beginnt.</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRecorderButton</name>
+    <message>
+        <source>Press a key...</source>
+        <translation>Taste drücken …</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>© 2026 The TAVRO developers</source>
+        <translation>© 2026 Die TAVRO-Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>MainControlsRow</name>
+    <message>
+        <source>Root</source>
+        <translation>Grundton</translation>
+    </message>
+    <message>
+        <source>Sets the root note of the selected scale. For example, C makes the keyboard play from C.</source>
+        <translation>Legt den Grundton der gewählten Tonleiter fest. Mit C spielt die Tastatur zum Beispiel von C aus.</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Tonleiter</translation>
+    </message>
+    <message>
+        <source>Chooses which notes are available on the keyboard, such as Chromatic, Major, Minor, Dorian, or Blues.</source>
+        <translation>Wählt, welche Noten die Tastatur spielt, etwa Chromatic, Major, Minor, Dorian oder Blues.</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Akkord</translation>
+    </message>
+    <message>
+        <source>Turns chord generation on or off. Chord Complexity chooses how rich the chord becomes.</source>
+        <translation>Schaltet die Akkorderzeugung ein oder aus. Der Akkordumfang bestimmt, wie reich der Akkord wird.</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>Moves the whole keyboard up or down in octaves.</source>
+        <translation>Verschiebt die ganze Tastatur um Oktaven nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Anschlag</translation>
+    </message>
+    <message>
+        <source>Sets how hard MIDI notes are played. Higher values sound louder or brighter on many instruments.</source>
+        <translation>Legt fest, wie stark MIDI-Noten angeschlagen werden. Höhere Werte klingen bei vielen Instrumenten lauter oder heller.</translation>
+    </message>
+    <message>
+        <source>Humanize</source>
+        <translation>Humanize</translation>
+    </message>
+    <message>
+        <source>Adds small random velocity changes so repeated notes feel less robotic.</source>
+        <translation>Verändert den Anschlag leicht zufällig, damit wiederholte Noten weniger maschinell klingen.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiOutputManager</name>
+    <message>
+        <source>MIDI server disconnected</source>
+        <translation>MIDI Server getrennt</translation>
+    </message>
+    <message>
+        <source>Output missing: notes lost</source>
+        <translation>Ausgang fehlt: Noten verloren</translation>
+    </message>
+    <message>
+        <source>No MIDI system found</source>
+        <translation>Kein MIDI System gefunden</translation>
+    </message>
+    <message>
+        <source>MIDI server not responding</source>
+        <translation>MIDI Server antwortet nicht</translation>
+    </message>
+    <message>
+        <source>MIDI client error %1</source>
+        <translation>MIDI Client Fehler %1</translation>
+    </message>
+    <message>
+        <source>MIDI port error %1</source>
+        <translation>MIDI Port Fehler %1</translation>
+    </message>
+    <message>
+        <source>Virtual output error %1</source>
+        <translation>Virtueller Ausgang Fehler %1</translation>
+    </message>
+    <message>
+        <source>MIDI ready</source>
+        <translation>MIDI bereit</translation>
+    </message>
+    <message>
+        <source>Virtual output active</source>
+        <translation>Virtueller Ausgang aktiv</translation>
+    </message>
+    <message>
+        <source>Panic sent</source>
+        <translation>Panic gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>OnOffSwitch</name>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceChoices</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Load TAVRO Preset</source>
+        <translation>TAVRO-Preset laden</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save TAVRO Preset</source>
+        <translation>TAVRO-Preset sichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRow</name>
+    <message>
+        <source>MIDI Output</source>
+        <translation>MIDI-Ausgang</translation>
+    </message>
+    <message>
+        <source>Selects where TAVRO sends MIDI notes, such as TAVRO Out, IAC Driver, or another MIDI destination.</source>
+        <translation>Wählt, wohin TAVRO MIDI-Noten sendet, etwa an TAVRO Out, den IAC-Treiber oder ein anderes MIDI-Ziel.</translation>
+    </message>
+    <message>
+        <source>Selects where TAVRO sends MIDI notes, such as TAVRO Out, a synth, or your DAW&apos;s MIDI input.</source>
+        <translation>Wählt, wohin TAVRO MIDI-Noten sendet, etwa an TAVRO Out, einen Synthesizer oder den MIDI-Eingang deiner DAW.</translation>
+    </message>
+    <message>
+        <source> is not there. TAVRO sends to it again as soon as it returns, or choose another output.</source>
+        <translation> ist nicht da. TAVRO sendet wieder dorthin, sobald es zurückkommt, oder wähle einen anderen Ausgang.</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Sets the MIDI channel used for note output.</source>
+        <translation>Legt den MIDI-Kanal fest, auf dem die Noten gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards.</source>
+        <translation>Wählt die Belegung der Computertastatur. Für deutsche Tastaturen QWERTZ wählen.</translation>
+    </message>
+    <message>
+        <source>Global Play</source>
+        <translation>Global Play</translation>
+    </message>
+    <message>
+        <source>Turns background keyboard capture on or off, so TAVRO can keep playing while another app is active.</source>
+        <translation>Schaltet das Mithören der Tastatur im Hintergrund ein oder aus, damit TAVRO weiterspielt, während ein anderes Programm aktiv ist.</translation>
+    </message>
+    <message>
+        <source>Global Play Hotkey</source>
+        <translation>Global-Play-Hotkey</translation>
+    </message>
+    <message>
+        <source>Sets the key that toggles Global Play on or off while another app is in front.</source>
+        <translation>Legt die Taste fest, die Global Play ein- oder ausschaltet, während ein anderes Programm vorne ist.</translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Starts TAVRO automatically when you log in to your Mac. You can also change this in macOS Login Items.</source>
+        <translation>Startet TAVRO automatisch, wenn du dich an deinem Mac anmeldest. Du kannst das auch in den Anmeldeobjekten von macOS ändern.</translation>
+    </message>
+    <message>
+        <source>Starts TAVRO automatically when you log in. You can also change this in your desktop&apos;s startup applications settings.</source>
+        <translation>Startet TAVRO automatisch, wenn du dich anmeldest. Du kannst das auch in den Autostart-Einstellungen deines Desktops ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>TAVROUpdateView</name>
+    <message>
+        <source>TAVRO Update</source>
+        <translation>TAVRO-Update</translation>
+    </message>
+    <message>
+        <source>  to  </source>
+        <translation>  auf  </translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Download and Open Installer</source>
+        <translation>Installationsprogramm laden und öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialSheet</name>
+    <message>
+        <source>Welcome to TAVRO</source>
+        <translation>Willkommen bei TAVRO</translation>
+    </message>
+    <message>
+        <source>TAVRO sends MIDI notes; it does not make sound itself. In your DAW, load an instrument and enable TAVRO Out as its MIDI input. Open Settings at the bottom of TAVRO to check MIDI Output.</source>
+        <translation>TAVRO sendet MIDI-Noten und erzeugt selbst keinen Klang. Lade in deiner DAW ein Instrument und wähle TAVRO Out als seinen MIDI-Eingang. Unter Einstellungen unten in TAVRO prüfst du den MIDI-Ausgang.</translation>
+    </message>
+    <message>
+        <source>Play inside your DAW</source>
+        <translation>In deiner DAW spielen</translation>
+    </message>
+    <message>
+        <source>Global Play lets your keyboard play TAVRO while your DAW or another app is in front. Open Settings at the bottom, then turn Global Play On. The Global On / Off indicator at the top shows whether it is active.</source>
+        <translation>Mit Global Play spielt deine Tastatur TAVRO, während deine DAW oder ein anderes Programm vorne ist. Öffne unten die Einstellungen und schalte Global Play an. Die Anzeige Global an / aus oben zeigt, ob es aktiv ist.</translation>
+    </message>
+    <message>
+        <source>Your Global Play shortcut</source>
+        <translation>Dein Global-Play-Kürzel</translation>
+    </message>
+    <message>
+        <source>Press </source>
+        <translation>Drücke </translation>
+    </message>
+    <message>
+        <source> to toggle Global Play, even while working in your DAW. This is your current shortcut; change it in Settings &gt; Global Play Hotkey. Turn Global Play off before typing text in another app.</source>
+        <translation>, um Global Play umzuschalten, auch während du in deiner DAW arbeitest. Das ist dein aktuelles Kürzel; du änderst es unter Einstellungen &gt; Global-Play-Hotkey. Schalte Global Play aus, bevor du in einem anderen Programm Text tippst.</translation>
+    </message>
+    <message>
+        <source>Allow keyboard access</source>
+        <translation>Tastaturzugriff erlauben</translation>
+    </message>
+    <message>
+        <source>If Global Play does not respond, allow TAVRO in macOS System Settings &gt; Privacy &amp; Security &gt; Accessibility. Return to TAVRO and enable Global Play again. With Global Play off, you can still play while TAVRO is in front.</source>
+        <translation>Wenn Global Play nicht reagiert, erlaube TAVRO in den macOS-Systemeinstellungen &gt; Datenschutz &amp; Sicherheit &gt; Bedienungshilfen. Kehre zu TAVRO zurück und schalte Global Play erneut an. Mit Global Play aus spielst du weiter, solange TAVRO vorne ist.</translation>
+    </message>
+    <message>
+        <source>Global Play needs an X11 desktop session. If it does not respond, another program may already use the same keys: close it, return to TAVRO and enable Global Play again. With Global Play off, you can still play while TAVRO is in front.</source>
+        <translation>Global Play braucht eine X11-Desktopsitzung. Wenn es nicht reagiert, belegt vielleicht ein anderes Programm dieselben Tasten: Schließe es, kehre zu TAVRO zurück und schalte Global Play erneut an. Mit Global Play aus spielst du weiter, solange TAVRO vorne ist.</translation>
+    </message>
+    <message>
+        <source>Chords and melodies</source>
+        <translation>Akkorde und Melodien</translation>
+    </message>
+    <message>
+        <source>Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for Chord Complexity and Strum. Split Mode lets the 1 and Q rows play melodies over chords on the lower two rows.</source>
+        <translation>Wähle Grundton, Tonleiter und Oktave in der oberen Reihe. Schalte Akkord an für Akkorde auf einer Taste. Unter Erweitert findest du Akkordumfang und Strum. Im Split-Modus spielen die 1- und Q-Reihe Melodien über den Akkorden der unteren zwei Reihen.</translation>
+    </message>
+    <message>
+        <source>Hold, save and stop</source>
+        <translation>Halten, sichern und stoppen</translation>
+    </message>
+    <message>
+        <source>Hold sustains notes after release; Smart Hold replaces the previous chord as you play. Save and Load at the top manage presets. The red stop button at the top right stops all notes. Reopen this tour anytime with the ? button in the top bar.</source>
+        <translation>Hold hält Noten nach dem Loslassen; Smart Hold ersetzt beim Spielen den vorigen Akkord. Sichern und Laden oben verwalten Presets. Der rote Stopp-Knopf oben rechts beendet alle Noten. Diese Tour öffnest du jederzeit wieder mit dem ?-Knopf in der oberen Leiste.</translation>
+    </message>
+    <message>
+        <source>Quick Tour · </source>
+        <translation>Kurze Tour · </translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCoordinator</name>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>TAVRO is up to date</source>
+        <translation>TAVRO ist aktuell</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest available version.</source>
+        <translation>Version %1 ist die neueste verfügbare Version.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateError</name>
+    <message>
+        <source>The TAVRO update service is temporarily unavailable. Please try again later.</source>
+        <translation>Der TAVRO-Update-Dienst ist vorübergehend nicht erreichbar. Bitte versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its security check.</source>
+        <translation>Das geladene Update hat die Sicherheitsprüfung nicht bestanden.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not contain the expected TAVRO application.</source>
+        <translation>Das geladene Installationsprogramm enthält nicht das erwartete TAVRO-Programm.</translation>
+    </message>
+    <message>
+        <source>This build of TAVRO has no update feed.</source>
+        <translation>Diese TAVRO-Version hat keinen Update-Feed.</translation>
+    </message>
+    <message>
+        <source>The TAVRO update service redirected to an insecure address (not HTTPS); TAVRO did not follow it.</source>
+        <translation>Der TAVRO-Update-Dienst leitete an eine unsichere Adresse (nicht HTTPS) weiter; TAVRO ist ihr nicht gefolgt.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateService</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>TAVRO Update</source>
+        <translation>TAVRO-Update</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>AdvancedPerformanceTile</name>
+    <message>
+        <source>Chord Complexity</source>
+        <translation>Chord Complexity</translation>
+    </message>
+    <message>
+        <source>Controls the generated chord shape. Triad plays root, third, fifth. Inverted moves the root up. Tenth plays root plus the third one octave higher. Seventh adds a 7th. Ninth adds a 9th color. Eleventh adds an 11th color.</source>
+        <translation>Controls the generated chord shape. Triad plays root, third, fifth. Inverted moves the root up. Tenth plays root plus the third one octave higher. Seventh adds a 7th. Ninth adds a 9th color. Eleventh adds an 11th color.</translation>
+    </message>
+    <message>
+        <source>Max Notes</source>
+        <translation>Max Notes</translation>
+    </message>
+    <message>
+        <source>Limits how many notes TAVRO sends at once. Off allows the full generated chord and all held notes. Use values like 4 for synths with limited polyphony. Bassnote counts toward this limit.</source>
+        <translation>Limits how many notes TAVRO sends at once. Off allows the full generated chord and all held notes. Use values like 4 for synths with limited polyphony. Bassnote counts toward this limit.</translation>
+    </message>
+    <message>
+        <source>Strum</source>
+        <translation>Strum</translation>
+    </message>
+    <message>
+        <source>Spreads chord notes by a few milliseconds so chords feel more played and less perfectly quantized.</source>
+        <translation>Spreads chord notes by a few milliseconds so chords feel more played and less perfectly quantized.</translation>
+    </message>
+    <message>
+        <source>Split Mode</source>
+        <translation>Split Mode</translation>
+    </message>
+    <message>
+        <source>Uses the number and Q rows for single-note melodies while the A and Y rows keep playing chords. Melody notes ignore Hold, Smart Hold, Bassnote, Strum, and Chord Complexity.</source>
+        <translation>Uses the number and Q rows for single-note melodies while the A and Y rows keep playing chords. Melody notes ignore Hold, Smart Hold, Bassnote, Strum, and Chord Complexity.</translation>
+    </message>
+    <message>
+        <source>Melody Octave</source>
+        <translation>Melody Octave</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenuBar</name>
+    <message>
+        <source>Check for Updates...</source>
+        <translation>Check for Updates...</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Quit TAVRO</source>
+        <translation>Quit TAVRO</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Close Window</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationShell</name>
+    <message>
+        <source>TAVRO could not load the preset file %1: %2</source>
+        <translation>TAVRO could not load the preset file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BassnoteTile</name>
+    <message>
+        <source>Bassnote</source>
+        <translation>Bassnote</translation>
+    </message>
+    <message>
+        <source>Adds the detected root note below what you play. Choose -1 or -2 octaves for the bass note depth.</source>
+        <translation>Adds the detected root note below what you play. Choose -1 or -2 octaves for the bass note depth.</translation>
+    </message>
+</context>
+<context>
+    <name>ContentView</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationListModel</name>
+    <message>
+        <source>TAVRO Out (virtual)</source>
+        <translation>TAVRO Out (virtual)</translation>
+    </message>
+    <message>
+        <source> (not available)</source>
+        <translation> (not available)</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalKeyboardController</name>
+    <message>
+        <source>No X11 display to take keys from.</source>
+        <translation>No X11 display to take keys from.</translation>
+    </message>
+    <message>
+        <source>Another program holds the hotkey or a playing key.</source>
+        <translation>Another program holds the hotkey or a playing key.</translation>
+    </message>
+    <message>
+        <source>A Wayland session lets no program hear keys typed into other programs.</source>
+        <translation>A Wayland session lets no program hear keys typed into other programs.</translation>
+    </message>
+    <message>
+        <source>Global Play off</source>
+        <translation>Global Play off</translation>
+    </message>
+    <message>
+        <source>Global Play ready</source>
+        <translation>Global Play ready</translation>
+    </message>
+    <message>
+        <source>Global Play on</source>
+        <translation>Global Play on</translation>
+    </message>
+    <message>
+        <source>Global Play unavailable</source>
+        <translation>Global Play unavailable</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>Global Play unavailable</source>
+        <translation>Global Play unavailable</translation>
+    </message>
+    <message>
+        <source>Global On (</source>
+        <translation>Global On (</translation>
+    </message>
+    <message>
+        <source>Global Off (</source>
+        <translation>Global Off (</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Show TAVRO tour</source>
+        <translation>Show TAVRO tour</translation>
+    </message>
+    <message>
+        <source>Chord: </source>
+        <translation>Chord: </translation>
+    </message>
+    <message>
+        <source>All notes off</source>
+        <translation>All notes off</translation>
+    </message>
+</context>
+<context>
+    <name>HoldModeTile</name>
+    <message>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Hold keeps notes latched until you press them again. Smart Hold sustains the current chord cluster until a new chord starts.</source>
+        <translation>Hold keeps notes latched until you press them again. Smart Hold sustains the current chord cluster until a new chord starts.</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRecorderButton</name>
+    <message>
+        <source>Press a key...</source>
+        <translation>Press a key...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>© 2026 The TAVRO developers</source>
+        <translation>© 2026 The TAVRO developers</translation>
+    </message>
+</context>
+<context>
+    <name>MainControlsRow</name>
+    <message>
+        <source>Root</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Sets the root note of the selected scale. For example, C makes the keyboard play from C.</source>
+        <translation>Sets the root note of the selected scale. For example, C makes the keyboard play from C.</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Chooses which notes are available on the keyboard, such as Chromatic, Major, Minor, Dorian, or Blues.</source>
+        <translation>Chooses which notes are available on the keyboard, such as Chromatic, Major, Minor, Dorian, or Blues.</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Chord</translation>
+    </message>
+    <message>
+        <source>Turns chord generation on or off. Chord Complexity chooses how rich the chord becomes.</source>
+        <translation>Turns chord generation on or off. Chord Complexity chooses how rich the chord becomes.</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>Moves the whole keyboard up or down in octaves.</source>
+        <translation>Moves the whole keyboard up or down in octaves.</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Sets how hard MIDI notes are played. Higher values sound louder or brighter on many instruments.</source>
+        <translation>Sets how hard MIDI notes are played. Higher values sound louder or brighter on many instruments.</translation>
+    </message>
+    <message>
+        <source>Humanize</source>
+        <translation>Humanize</translation>
+    </message>
+    <message>
+        <source>Adds small random velocity changes so repeated notes feel less robotic.</source>
+        <translation>Adds small random velocity changes so repeated notes feel less robotic.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiOutputManager</name>
+    <message>
+        <source>MIDI server disconnected</source>
+        <translation>MIDI server disconnected</translation>
+    </message>
+    <message>
+        <source>Output missing: notes lost</source>
+        <translation>Output missing: notes lost</translation>
+    </message>
+    <message>
+        <source>No MIDI system found</source>
+        <translation>No MIDI system found</translation>
+    </message>
+    <message>
+        <source>MIDI server not responding</source>
+        <translation>MIDI server not responding</translation>
+    </message>
+    <message>
+        <source>MIDI client error %1</source>
+        <translation>MIDI client error %1</translation>
+    </message>
+    <message>
+        <source>MIDI port error %1</source>
+        <translation>MIDI port error %1</translation>
+    </message>
+    <message>
+        <source>Virtual output error %1</source>
+        <translation>Virtual output error %1</translation>
+    </message>
+    <message>
+        <source>MIDI ready</source>
+        <translation>MIDI ready</translation>
+    </message>
+    <message>
+        <source>Virtual output active</source>
+        <translation>Virtual output active</translation>
+    </message>
+    <message>
+        <source>Panic sent</source>
+        <translation>Panic sent</translation>
+    </message>
+</context>
+<context>
+    <name>OnOffSwitch</name>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceChoices</name>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>Load TAVRO Preset</source>
+        <translation>Load TAVRO Preset</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Save TAVRO Preset</source>
+        <translation>Save TAVRO Preset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsRow</name>
+    <message>
+        <source>MIDI Output</source>
+        <translation>MIDI Output</translation>
+    </message>
+    <message>
+        <source>Selects where TAVRO sends MIDI notes, such as TAVRO Out, IAC Driver, or another MIDI destination.</source>
+        <translation>Selects where TAVRO sends MIDI notes, such as TAVRO Out, IAC Driver, or another MIDI destination.</translation>
+    </message>
+    <message>
+        <source>Selects where TAVRO sends MIDI notes, such as TAVRO Out, a synth, or your DAW&apos;s MIDI input.</source>
+        <translation>Selects where TAVRO sends MIDI notes, such as TAVRO Out, a synth, or your DAW&apos;s MIDI input.</translation>
+    </message>
+    <message>
+        <source> is not there. TAVRO sends to it again as soon as it returns, or choose another output.</source>
+        <translation> is not there. TAVRO sends to it again as soon as it returns, or choose another output.</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Sets the MIDI channel used for note output.</source>
+        <translation>Sets the MIDI channel used for note output.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards.</source>
+        <translation>Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards.</translation>
+    </message>
+    <message>
+        <source>Global Play</source>
+        <translation>Global Play</translation>
+    </message>
+    <message>
+        <source>Turns background keyboard capture on or off, so TAVRO can keep playing while another app is active.</source>
+        <translation>Turns background keyboard capture on or off, so TAVRO can keep playing while another app is active.</translation>
+    </message>
+    <message>
+        <source>Global Play Hotkey</source>
+        <translation>Global Play Hotkey</translation>
+    </message>
+    <message>
+        <source>Sets the key that toggles Global Play on or off while another app is in front.</source>
+        <translation>Sets the key that toggles Global Play on or off while another app is in front.</translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Starts TAVRO automatically when you log in to your Mac. You can also change this in macOS Login Items.</source>
+        <translation>Starts TAVRO automatically when you log in to your Mac. You can also change this in macOS Login Items.</translation>
+    </message>
+    <message>
+        <source>Starts TAVRO automatically when you log in. You can also change this in your desktop&apos;s startup applications settings.</source>
+        <translation>Starts TAVRO automatically when you log in. You can also change this in your desktop&apos;s startup applications settings.</translation>
+    </message>
+</context>
+<context>
+    <name>TAVROUpdateView</name>
+    <message>
+        <source>TAVRO Update</source>
+        <translation>TAVRO Update</translation>
+    </message>
+    <message>
+        <source>  to  </source>
+        <translation>  to  </translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>What&apos;s new</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Download and Open Installer</source>
+        <translation>Download and Open Installer</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialSheet</name>
+    <message>
+        <source>Welcome to TAVRO</source>
+        <translation>Welcome to TAVRO</translation>
+    </message>
+    <message>
+        <source>TAVRO sends MIDI notes; it does not make sound itself. In your DAW, load an instrument and enable TAVRO Out as its MIDI input. Open Settings at the bottom of TAVRO to check MIDI Output.</source>
+        <translation>TAVRO sends MIDI notes; it does not make sound itself. In your DAW, load an instrument and enable TAVRO Out as its MIDI input. Open Settings at the bottom of TAVRO to check MIDI Output.</translation>
+    </message>
+    <message>
+        <source>Play inside your DAW</source>
+        <translation>Play inside your DAW</translation>
+    </message>
+    <message>
+        <source>Global Play lets your keyboard play TAVRO while your DAW or another app is in front. Open Settings at the bottom, then turn Global Play On. The Global On / Off indicator at the top shows whether it is active.</source>
+        <translation>Global Play lets your keyboard play TAVRO while your DAW or another app is in front. Open Settings at the bottom, then turn Global Play On. The Global On / Off indicator at the top shows whether it is active.</translation>
+    </message>
+    <message>
+        <source>Your Global Play shortcut</source>
+        <translation>Your Global Play shortcut</translation>
+    </message>
+    <message>
+        <source>Press </source>
+        <translation>Press </translation>
+    </message>
+    <message>
+        <source> to toggle Global Play, even while working in your DAW. This is your current shortcut; change it in Settings &gt; Global Play Hotkey. Turn Global Play off before typing text in another app.</source>
+        <translation> to toggle Global Play, even while working in your DAW. This is your current shortcut; change it in Settings &gt; Global Play Hotkey. Turn Global Play off before typing text in another app.</translation>
+    </message>
+    <message>
+        <source>Allow keyboard access</source>
+        <translation>Allow keyboard access</translation>
+    </message>
+    <message>
+        <source>If Global Play does not respond, allow TAVRO in macOS System Settings &gt; Privacy &amp; Security &gt; Accessibility. Return to TAVRO and enable Global Play again. With Global Play off, you can still play while TAVRO is in front.</source>
+        <translation>If Global Play does not respond, allow TAVRO in macOS System Settings &gt; Privacy &amp; Security &gt; Accessibility. Return to TAVRO and enable Global Play again. With Global Play off, you can still play while TAVRO is in front.</translation>
+    </message>
+    <message>
+        <source>Global Play needs an X11 desktop session. If it does not respond, another program may already use the same keys: close it, return to TAVRO and enable Global Play again. With Global Play off, you can still play while TAVRO is in front.</source>
+        <translation>Global Play needs an X11 desktop session. If it does not respond, another program may already use the same keys: close it, return to TAVRO and enable Global Play again. With Global Play off, you can still play while TAVRO is in front.</translation>
+    </message>
+    <message>
+        <source>Chords and melodies</source>
+        <translation>Chords and melodies</translation>
+    </message>
+    <message>
+        <source>Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for Chord Complexity and Strum. Split Mode lets the 1 and Q rows play melodies over chords on the lower two rows.</source>
+        <translation>Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for Chord Complexity and Strum. Split Mode lets the 1 and Q rows play melodies over chords on the lower two rows.</translation>
+    </message>
+    <message>
+        <source>Hold, save and stop</source>
+        <translation>Hold, save and stop</translation>
+    </message>
+    <message>
+        <source>Hold sustains notes after release; Smart Hold replaces the previous chord as you play. Save and Load at the top manage presets. The red stop button at the top right stops all notes. Reopen this tour anytime with the ? button in the top bar.</source>
+        <translation>Hold sustains notes after release; Smart Hold replaces the previous chord as you play. Save and Load at the top manage presets. The red stop button at the top right stops all notes. Reopen this tour anytime with the ? button in the top bar.</translation>
+    </message>
+    <message>
+        <source>Quick Tour · </source>
+        <translation>Quick Tour · </translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCoordinator</name>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Could not check for updates</translation>
+    </message>
+    <message>
+        <source>TAVRO is up to date</source>
+        <translation>TAVRO is up to date</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest available version.</source>
+        <translation>Version %1 is the newest available version.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateError</name>
+    <message>
+        <source>The TAVRO update service is temporarily unavailable. Please try again later.</source>
+        <translation>The TAVRO update service is temporarily unavailable. Please try again later.</translation>
+    </message>
+    <message>
+        <source>The downloaded update failed its security check.</source>
+        <translation>The downloaded update failed its security check.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not contain the expected TAVRO application.</source>
+        <translation>The downloaded installer does not contain the expected TAVRO application.</translation>
+    </message>
+    <message>
+        <source>This build of TAVRO has no update feed.</source>
+        <translation>This build of TAVRO has no update feed.</translation>
+    </message>
+    <message>
+        <source>The TAVRO update service redirected to an insecure address (not HTTPS); TAVRO did not follow it.</source>
+        <translation>The TAVRO update service redirected to an insecure address (not HTTPS); TAVRO did not follow it.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateService</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>TAVRO Update</source>
+        <translation>TAVRO Update</translation>
+    </message>
+</context>
+</TS>
