@@ -1,6 +1,7 @@
 #include "controller/PlayingKeys.h"
 
 #include "controller/PerformanceSettings.h"
+#include "engine/Clamp.h"
 #include "engine/PerformanceThresholds.h"
 #include "engine/PlayingSteps.h"
 #include "midi/MidiBytes.h"
@@ -38,7 +39,9 @@ PlayingKeys::PlayingKeys(PerformanceSettings& settings, MidiOutputManager& midi,
     , midi_(midi)
 {
     connect(&settings_, &PerformanceSettings::programChanged, this, [this] {
-        midi_.sendProgramChange(settings_.state().clampedChannel(), static_cast<int>(settings_.state().program));
+        const ClavioState& state = settings_.state();
+        midi_.sendProgramChange(state.clampedChannel(),
+                                clampedInt(state.program, MidiPrograms::lowest, MidiPrograms::highest));
     });
 }
 

@@ -36,7 +36,7 @@ constexpr std::array<Binding, 9> bindings{{
     {pageDown, false, ControlKey::programDown, "\u21df"},
 }};
 
-const Binding* find(std::int64_t keyCode, bool shift)
+const Binding* bindingOf(std::int64_t keyCode, bool shift)
 {
     const auto binding = std::ranges::find_if(
         bindings, [&](const Binding& b) { return b.keyCode == keyCode && b.shift == shift; });
@@ -49,9 +49,9 @@ namespace ControlKeys {
 
 std::optional<std::string> identifier(std::int64_t keyCode, bool shift)
 {
-    const Binding* binding = find(keyCode, shift);
+    const Binding* binding = bindingOf(keyCode, shift);
     if (!binding && shift)
-        binding = find(keyCode, false);
+        binding = bindingOf(keyCode, false);
     if (!binding)
         return std::nullopt;
     return std::string(binding->identifier);

@@ -27,7 +27,8 @@ QString reason(GlobalKeyboardHook::Error error)
 
 std::optional<QString> playingKey(const GlobalKeyboardHook::KeyEvent& event, KeyboardLayoutKind layout)
 {
-    const auto key = PhysicalKeyMapper::playingKey(event.keyCode, layout, event.modifiers.contains(HotkeyModifiers::shift));
+    const bool shift = event.modifiers.contains(HotkeyModifiers::shift);
+    const auto key = PhysicalKeyMapper::playingKey(event.keyCode, layout, shift);
     return key ? std::optional(QString::fromStdString(*key)) : std::nullopt;
 }
 

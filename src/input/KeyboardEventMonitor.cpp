@@ -171,7 +171,8 @@ bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
     // Holding a key plays it once.
     if (event.isAutoRepeat())
         return true;
-    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind, modifiers.contains(HotkeyModifiers::shift)))
+    const bool shift = modifiers.contains(HotkeyModifiers::shift);
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind, shift))
         pressKey(keyCode, *key);
     return true;
 }

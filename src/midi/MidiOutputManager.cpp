@@ -270,8 +270,9 @@ void MidiOutputManager::sendControlChange(int channel, std::uint8_t controller, 
 
 void MidiOutputManager::sendProgramChange(int channel, int program)
 {
-    const std::array<std::uint8_t, 2> message{static_cast<std::uint8_t>(MidiBytes::programChange + channelNibble(channel)),
-                                              static_cast<std::uint8_t>(clampedInt(program, 0, 127))};
+    const std::array<std::uint8_t, 2> message{
+        static_cast<std::uint8_t>(MidiBytes::programChange + channelNibble(channel)),
+        static_cast<std::uint8_t>(clampedInt(program, 0, 127))};
     sendBytes(message);
 }
 

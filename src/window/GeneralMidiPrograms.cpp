@@ -144,5 +144,6 @@ constexpr std::array<const char*, 128> programNames{
 
 QString GeneralMidiPrograms::name(int program)
 {
-    return QCoreApplication::translate("GeneralMidiPrograms", programNames[static_cast<std::size_t>(clampedInt(program, 0, 127))]);
+    const auto index = static_cast<std::size_t>(clampedInt(program, 0, 127));
+    return QCoreApplication::translate("GeneralMidiPrograms", programNames[index]);
 }

@@ -345,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const PerformanceController& c) { return c.settings()->program(); }, 4}),
         testing::Bool()),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_under_global_play" : "_in_the_window");
+        const char* const where = std::get<1>(info.param) ? "_under_global_play" : "_in_the_window";
+        return std::string(std::get<0>(info.param).name) + where;
     });
 
 class Sustain : public KeyCapture, public testing::WithParamInterface<bool> { };

@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Release{"panic", [](PerformanceController& c) { c.allNotesOff(); }},
                     Release{"shutdown", [](PerformanceController& c) { c.sendShutdownPanic(); }},
                     Release{"focus_loss", [](PerformanceController& c) { c.panic(); }},
-                    Release{"settings_that_release", [](PerformanceController& c) { c.settings()->setScaleName("Minor"); }}),
+                    Release{"settings_that_release",
+                            [](PerformanceController& c) { c.settings()->setScaleName("Minor"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The sweep of every channel lifts the pedal of a run that may have ended

@@ -65,12 +65,14 @@ TEST_P(ControlKeyCodes, NameTheKeyAndComeBackFromItsIdentifier)
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlKeyCodes,
     testing::Values(ControlKeyCode{49, false, ControlKey::sustain}, ControlKeyCode{49, true, ControlKey::sustain},
-                    ControlKeyCode{123, false, ControlKey::octaveDown}, ControlKeyCode{124, false, ControlKey::octaveUp},
+                    ControlKeyCode{123, false, ControlKey::octaveDown},
+                    ControlKeyCode{124, false, ControlKey::octaveUp},
                     ControlKeyCode{123, true, ControlKey::melodyOctaveDown},
                     ControlKeyCode{124, true, ControlKey::melodyOctaveUp},
                     ControlKeyCode{126, false, ControlKey::velocityUp},
                     ControlKeyCode{125, true, ControlKey::velocityDown},
-                    ControlKeyCode{116, false, ControlKey::programUp}, ControlKeyCode{121, false, ControlKey::programDown},
+                    ControlKeyCode{116, false, ControlKey::programUp},
+                    ControlKeyCode{121, false, ControlKey::programDown},
                     // Return, Tab and a letter are none of them.
                     ControlKeyCode{36, false, std::nullopt}, ControlKeyCode{48, false, std::nullopt},
                     ControlKeyCode{0, false, std::nullopt}));
