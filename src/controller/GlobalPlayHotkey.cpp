@@ -1,5 +1,6 @@
 #include "controller/GlobalPlayHotkey.h"
 
+#include "engine/ControlKey.h"
 #include "input/HotkeyText.h"
 #include "input/SystemKeyboardMap.h"
 #include "storage/AppPreferences.h"
@@ -65,6 +66,10 @@ QVariant GlobalPlayHotkey::keyCodeValue() const
 
 void GlobalPlayHotkey::setRecorded(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers)
 {
+    if (ControlKeys::isControlKeyCode(keyCode) && !modifiers.containsShortcutModifier()) {
+        setRefusal(tr("Space, arrows and page keys play"));
+        return;
+    }
     hotkey_ = Hotkey{key.toStdString(), keyCode, modifiers}.normalized();
     emit settingsChanged();
     AppPreferences::saveGlobalPlayHotkey(preferences_, hotkey_);
@@ -76,6 +81,15 @@ void GlobalPlayHotkey::setRecording(bool recording)
 {
     if (recording == isRecording_)
         return;
+    setRefusal({});
     isRecording_ = recording;
     emit isRecordingChanged();
+}
+
+void GlobalPlayHotkey::setRefusal(const QString& refusal)
+{
+    if (refusal == refusal_)
+        return;
+    refusal_ = refusal;
+    emit refusalChanged();
 }

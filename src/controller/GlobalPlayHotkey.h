@@ -30,6 +30,9 @@ class GlobalPlayHotkey : public QObject {
     // With the keycap the session's keyboard map prints on the hotkey's key.
     Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged)
     Q_PROPERTY(bool isRecording READ isRecording WRITE setRecording NOTIFY isRecordingChanged)
+    // Why the last key pressed while recording was not taken; empty while
+    // none was refused since the recording began.
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
 public:
     // Starts from `hotkey` as read from `preferences`, which must outlive
@@ -50,8 +53,11 @@ public:
     // The layout table the keycap is looked up for.
     void setLayoutKind(KeyboardLayoutKind kind);
     // A hotkey the user just recorded: kept for the next start as well, and
-    // the recording ends.
+    // the recording ends. A control key (Space, an arrow, a page key)
+    // without Control, Alt or Super is refused and the recording goes on:
+    // it plays, and as the hotkey it would switch Global Play instead.
     void setRecorded(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers);
+    const QString& refusal() const { return refusal_; }
     bool isRecording() const { return isRecording_; }
     void setRecording(bool recording);
 
@@ -59,6 +65,7 @@ signals:
     void settingsChanged();
     void displayedTextChanged();
     void isRecordingChanged();
+    void refusalChanged();
     // After a recorded hotkey is in place and the recording has ended.
     void recorded();
 
@@ -66,10 +73,12 @@ private:
     QVariant keyCodeValue() const;
     qint64 modifiersRawValue() const { return hotkey_.modifiers.rawValue(); }
     std::optional<QString> keycap() const;
+    void setRefusal(const QString& refusal);
 
     PreferenceStore& preferences_;
     Hotkey hotkey_;
     const SystemKeyboardMap* keyboardMap_;
     KeyboardLayoutKind layoutKind_;
     bool isRecording_ = false;
+    QString refusal_;
 };

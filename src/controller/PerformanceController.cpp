@@ -40,6 +40,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , settings_(new PerformanceSettings(std::move(startup.state), this))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
     , keyHighlights_(new KeyHighlights(scheduler, state(), this))
+    , playingKeys_(new PlayingKeys(*settings_, *midi_, this))
     , keyInputs_(new KeyInputs(scheduler, preferences, std::move(startup.hotkey), keyboardMap_.get(),
                                std::move(keyboardHook), *settings_, keyPlayer(), this))
 {
@@ -78,6 +79,8 @@ const KeyboardLayout& PerformanceController::layout() const
 
 void PerformanceController::handleKeyDown(const QString& key)
 {
+    if (playingKeys_->keyDown(key))
+        return;
     const auto events = engine_->keyDown(key.toStdString(), state());
     midi_->send(events, state().strumMilliseconds);
     keyHighlights_->showPlayed(engineKeys(), events);
@@ -86,6 +89,8 @@ void PerformanceController::handleKeyDown(const QString& key)
 
 void PerformanceController::handleKeyUp(const QString& key)
 {
+    if (playingKeys_->keyUp(key))
+        return;
     const std::string identifier = key.toStdString();
     if (state().holdMode && !KeyboardHighlightResolver::isMelodyKey(identifier, state(), layout()))
         return;
@@ -103,6 +108,7 @@ void PerformanceController::panic()
 void PerformanceController::releaseEverything()
 {
     midi_->send(engine_->panic(), 0);
+    playingKeys_->liftPedal();
     keyHighlights_->show(engineKeys());
     setCurrentChordText(QStringLiteral("-"));
 }

@@ -3,6 +3,7 @@
 #include "controller/KeyHighlights.h"
 #include "controller/KeyInputs.h"
 #include "controller/PerformanceSettings.h"
+#include "controller/PlayingKeys.h"
 #include "controller/PresetLibrary.h"
 #include "engine/MidiNoteEngine.h"
 #include "input/SystemKeyboardMap.h"
@@ -30,6 +31,7 @@ class PerformanceController : public QObject {
     Q_PROPERTY(PerformanceSettings* settings READ settings CONSTANT)
     Q_PROPERTY(KeyInputs* keyInputs READ keyInputs CONSTANT)
     Q_PROPERTY(KeyHighlights* keyHighlights READ keyHighlights CONSTANT)
+    Q_PROPERTY(PlayingKeys* playingKeys READ playingKeys CONSTANT)
     Q_PROPERTY(QString currentChordText READ currentChordText NOTIFY currentChordTextChanged)
     Q_PROPERTY(MidiOutputManager* midi READ midi CONSTANT)
 
@@ -73,6 +75,7 @@ public:
     void sendExitPanic();
 
     KeyHighlights* keyHighlights() const { return keyHighlights_; }
+    PlayingKeys* playingKeys() const { return playingKeys_; }
     PresetLibrary* presetLibrary() const { return presetLibrary_; }
 
     const QString& preferencesProblem() const { return preferencesProblem_; }
@@ -121,6 +124,7 @@ private:
     PerformanceSettings* settings_;
     std::unique_ptr<MidiNoteEngine> engine_;
     KeyHighlights* keyHighlights_;
+    PlayingKeys* playingKeys_;
     KeyInputs* keyInputs_;
     QString currentChordText_ = QStringLiteral("-");
     bool didSendShutdownPanic_ = false;

@@ -27,7 +27,7 @@ struct FieldChange {
 
 // Each field of the record, the signal its property notifies with, and what
 // its change asks of the notes.
-const std::array<FieldChange, 18> fieldChanges{{
+const std::array<FieldChange, 20> fieldChanges{{
     {differs<&ClavioState::rootSemitone>, &PerformanceSettings::rootSemitoneChanged, Reaction::rebuild},
     {differs<&ClavioState::scaleName>, &PerformanceSettings::scaleNameChanged, Reaction::rebuild},
     {differs<&ClavioState::baseMidiC>, &PerformanceSettings::baseMidiCChanged, Reaction::none},
@@ -46,6 +46,8 @@ const std::array<FieldChange, 18> fieldChanges{{
     {differs<&ClavioState::splitModeEnabled>, &PerformanceSettings::splitModeEnabledChanged, Reaction::rebuild},
     {differs<&ClavioState::melodyOctaveOffset>, &PerformanceSettings::melodyOctaveOffsetChanged, Reaction::rebuild},
     {differs<&ClavioState::keyboardLayout>, &PerformanceSettings::keyboardLayoutChanged, Reaction::rebuild},
+    {differs<&ClavioState::melodyChannel>, &PerformanceSettings::melodyChannelChanged, Reaction::rebuild},
+    {differs<&ClavioState::program>, &PerformanceSettings::programChanged, Reaction::none},
 }};
 
 // Stored values are kept as given, also beyond what an int holds; the window
@@ -80,10 +82,15 @@ void PerformanceSettings::setState(const ClavioState& state, bool alwaysReset)
     applyState(state, alwaysReset);
 }
 
+void PerformanceSettings::setStateWhilePlaying(const ClavioState& state)
+{
+    applyState(state, false, Notes::keep);
+}
+
 // Tells of every field that changed once all of them are in place. Several
 // resets in a row release nothing more than one does, so the changed fields
 // share one.
-void PerformanceSettings::applyState(ClavioState next, bool alwaysReset)
+void PerformanceSettings::applyState(ClavioState next, bool alwaysReset, Notes notes)
 {
     if (next == state_) {
         if (alwaysReset)
@@ -101,7 +108,7 @@ void PerformanceSettings::applyState(ClavioState next, bool alwaysReset)
         }
     }
     emit stateChanged();
-    if (reaction != Reaction::none)
+    if (reaction != Reaction::none && notes == Notes::mayReset)
         emit playingResetNeeded(reaction == Reaction::rebuild);
 }
 
@@ -124,6 +131,8 @@ int PerformanceSettings::maxChordNotes() const { return readable(state_.maxChord
 int PerformanceSettings::midiChannel() const { return readable(state_.midiChannel); }
 int PerformanceSettings::bassOctaveDown() const { return readable(state_.bassOctaveDown); }
 int PerformanceSettings::melodyOctaveOffset() const { return readable(state_.melodyOctaveOffset); }
+int PerformanceSettings::melodyChannel() const { return readable(state_.melodyChannel); }
+int PerformanceSettings::program() const { return readable(state_.program); }
 
 QString PerformanceSettings::chordMode() const
 {
@@ -151,6 +160,8 @@ void PerformanceSettings::setBassNoteEnabled(bool value) { setField(&ClavioState
 void PerformanceSettings::setBassOctaveDown(int value) { setField(&ClavioState::bassOctaveDown, value); }
 void PerformanceSettings::setSplitModeEnabled(bool value) { setField(&ClavioState::splitModeEnabled, value); }
 void PerformanceSettings::setMelodyOctaveOffset(int value) { setField(&ClavioState::melodyOctaveOffset, value); }
+void PerformanceSettings::setMelodyChannel(int value) { setField(&ClavioState::melodyChannel, value); }
+void PerformanceSettings::setProgram(int value) { setField(&ClavioState::program, value); }
 
 void PerformanceSettings::setChordMode(const QString& value)
 {

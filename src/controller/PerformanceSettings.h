@@ -40,6 +40,9 @@ class PerformanceSettings : public QObject {
     Q_PROPERTY(int melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY
                    melodyOctaveOffsetChanged)
     Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY keyboardLayoutChanged)
+    // 0 plays the melody half on the MIDI Channel.
+    Q_PROPERTY(int melodyChannel READ melodyChannel WRITE setMelodyChannel NOTIFY melodyChannelChanged)
+    Q_PROPERTY(int program READ program WRITE setProgram NOTIFY programChanged)
 
     Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY holdModeChanged)
     Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY smartHoldModeChanged)
@@ -56,6 +59,9 @@ public:
     // gets its reaction. `alwaysReset` resets the notes, with a new engine,
     // even when nothing changed, as choosing a preset does.
     void setState(const ClavioState& state, bool alwaysReset = false);
+    // A change the playing keys make while notes sound: each note keeps the
+    // note-off that ends it as it was sent, so nothing is released.
+    void setStateWhilePlaying(const ClavioState& state);
 
     static ChordMode chordModeForComplexity(std::int64_t complexity);
 
@@ -77,6 +83,8 @@ public:
     bool splitModeEnabled() const { return state_.splitModeEnabled; }
     int melodyOctaveOffset() const;
     QString keyboardLayout() const;
+    int melodyChannel() const;
+    int program() const;
     bool chordEnabled() const { return state_.chordMode != ChordMode::off; }
 
     void setRootSemitone(int value);
@@ -99,6 +107,8 @@ public:
     void setMelodyOctaveOffset(int value);
     // Texts other than the layout names are ignored.
     void setKeyboardLayout(const QString& value);
+    void setMelodyChannel(int value);
+    void setProgram(int value);
 
     void setHoldBinding(bool value);
     void setSmartHoldBinding(bool value);
@@ -125,6 +135,8 @@ signals:
     void splitModeEnabledChanged();
     void melodyOctaveOffsetChanged();
     void keyboardLayoutChanged();
+    void melodyChannelChanged();
+    void programChanged();
     // Some field of the record changed, after each changed field's own signal.
     void stateChanged();
     // After stateChanged: the notes that sound must be released, and with
@@ -132,7 +144,8 @@ signals:
     void playingResetNeeded(bool rebuildEngine);
 
 private:
-    void applyState(ClavioState next, bool alwaysReset);
+    enum class Notes { mayReset, keep };
+    void applyState(ClavioState next, bool alwaysReset, Notes notes = Notes::mayReset);
     // The value converts to the field's type.
     template <typename T>
     void setField(T ClavioState::*field, std::type_identity_t<T> value);

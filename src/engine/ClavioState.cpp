@@ -14,6 +14,21 @@ int ClavioState::clampedChannel() const
     return clampedInt(midiChannel, 1, MidiChannels::count);
 }
 
+int ClavioState::clampedMelodyChannel() const
+{
+    if (melodyChannel < 1 || melodyChannel > MidiChannels::count)
+        return clampedChannel();
+    return static_cast<int>(melodyChannel);
+}
+
+std::vector<int> ClavioState::playingChannels() const
+{
+    std::vector<int> channels{clampedChannel()};
+    if (splitModeEnabled && clampedMelodyChannel() != channels.front())
+        channels.push_back(clampedMelodyChannel());
+    return channels;
+}
+
 namespace {
 
 using nlohmann::json;
@@ -108,6 +123,8 @@ json encode(const ClavioState& s)
     object["splitModeEnabled"] = s.splitModeEnabled;
     object["melodyOctaveOffset"] = s.melodyOctaveOffset;
     object["keyboardLayout"] = std::string(KeyboardLayoutKinds::rawValue(s.keyboardLayout));
+    object["melodyChannel"] = s.melodyChannel;
+    object["program"] = s.program;
     return object;
 }
 
@@ -146,6 +163,8 @@ DecodeResult decode(const json& object)
                 fail("keyboardLayout", "\"QWERTZ\" or \"QWERTY\"");
             s.keyboardLayout = *kind;
         }
+        readInteger(object, "melodyChannel", s.melodyChannel);
+        readInteger(object, "program", s.program);
     } catch (const DecodeFailure& failure) {
         return {std::nullopt, failure.what()};
     }

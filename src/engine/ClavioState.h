@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Every playing parameter in one plain record. Values are stored as given and
 // bounded where they are used.
@@ -30,11 +31,21 @@ struct ClavioState {
     bool splitModeEnabled = false;
     std::int64_t melodyOctaveOffset = 0;
     KeyboardLayoutKind keyboardLayout = KeyboardLayoutKind::qwertz;
+    // The melody half's channel in split mode; 0, or any value beyond the
+    // channels, plays it on `midiChannel`.
+    std::int64_t melodyChannel = 0;
+    // The program sent on the chord channel when it changes, 0..127.
+    std::int64_t program = 0;
 
     bool operator==(const ClavioState&) const = default;
 
     // The channel every event of these settings carries, 1..16.
     int clampedChannel() const;
+    // The channel of the melody half's events, 1..16.
+    int clampedMelodyChannel() const;
+    // The channels the keys play on: the chord channel, and in split mode
+    // the melody channel where that is another.
+    std::vector<int> playingChannels() const;
 };
 
 // The JSON form of the record, shared with presets and preset files.

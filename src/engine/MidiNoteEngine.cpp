@@ -55,9 +55,9 @@ const MidiNoteEngine::SoundingNotes* MidiNoteEngine::activeNotes(const std::stri
     return it == activeNotesByKey_.end() ? nullptr : &it->second;
 }
 
-void MidiNoteEngine::storeActive(const std::string& key, Notes notes, const ClavioState& state)
+void MidiNoteEngine::storeActive(const std::string& key, Notes notes, int channel)
 {
-    SoundingNotes sounding{std::move(notes), state.clampedChannel()};
+    SoundingNotes sounding{std::move(notes), channel};
     const auto it = findEntry(activeNotesByKey_, key);
     if (it == activeNotesByKey_.end())
         activeNotesByKey_.emplace_back(key, std::move(sounding));
@@ -75,10 +75,9 @@ std::optional<MidiNoteEngine::SoundingNotes> MidiNoteEngine::removeActive(const 
     return sounding;
 }
 
-void MidiNoteEngine::appendNoteOns(Events& events, const Notes& notes, const ClavioState& state,
+void MidiNoteEngine::appendNoteOns(Events& events, const Notes& notes, const ClavioState& state, int channel,
                                    const std::string& key)
 {
-    const int channel = state.clampedChannel();
     for (const int note : notes)
         events.push_back({EventType::noteOn, note, ChordVoicing::humanizedVelocity(state, draw_), channel, key});
 }
@@ -111,16 +110,17 @@ MidiNoteEngine::Events MidiNoteEngine::keyDown(std::string_view rawKey, const Cl
     if (isMelodyKey(*position, state)) {
         if (active)
             return {};
-        appendNoteOns(events, notes, state, key);
-        storeActive(key, std::move(notes), state);
+        const int channel = state.clampedMelodyChannel();
+        appendNoteOns(events, notes, state, channel, key);
+        storeActive(key, std::move(notes), channel);
         return events;
     }
     if (state.smartHoldMode)
         return smartHoldKeyDown(key, std::move(notes), state);
     if (active)
         return state.holdMode ? keyUp(key, state) : Events{};
-    appendNoteOns(events, notes, state, key);
-    storeActive(key, std::move(notes), state);
+    appendNoteOns(events, notes, state, state.clampedChannel(), key);
+    storeActive(key, std::move(notes), state.clampedChannel());
     appendBassNoteRefresh(events, state, key, nullptr);
     return events;
 }
@@ -137,8 +137,8 @@ MidiNoteEngine::Events MidiNoteEngine::smartHoldKeyDown(const std::string& key, 
     }
     if (std::find(smartPhysicalKeysDown_.begin(), smartPhysicalKeysDown_.end(), key) == smartPhysicalKeysDown_.end())
         smartPhysicalKeysDown_.push_back(key);
-    appendNoteOns(events, notes, state, key);
-    storeActive(key, std::move(notes), state);
+    appendNoteOns(events, notes, state, state.clampedChannel(), key);
+    storeActive(key, std::move(notes), state.clampedChannel());
     const Notes sourceNotes = smartInputNotes();
     appendBassNoteRefresh(events, state, key, &sourceNotes);
     return events;

@@ -49,10 +49,11 @@ private:
     Notes notesAt(const KeyPosition& position, const ClavioState& state) const;
 
     const SoundingNotes* activeNotes(const std::string& key) const;
-    void storeActive(const std::string& key, Notes notes, const ClavioState& state);
+    void storeActive(const std::string& key, Notes notes, int channel);
     std::optional<SoundingNotes> removeActive(const std::string& key);
 
-    void appendNoteOns(Events& events, const Notes& notes, const ClavioState& state, const std::string& key);
+    void appendNoteOns(Events& events, const Notes& notes, const ClavioState& state, int channel,
+                       const std::string& key);
     void appendNoteOffs(Events& events, const SoundingNotes& sounding, const std::string& key) const;
     void appendReleaseOfActiveChordNotes(Events& events, const ClavioState& state);
     void appendBassNoteRefresh(Events& events, const ClavioState& state, const std::string& key,

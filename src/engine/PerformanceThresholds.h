@@ -36,6 +36,23 @@ inline constexpr std::int64_t count = 16;
 
 } // namespace MidiChannels
 
+namespace OctaveBounds {
+
+// The octaves the menus offer and the octave keys step through.
+inline constexpr std::int64_t lowest = -2;
+inline constexpr std::int64_t highest = 3;
+inline constexpr std::int64_t highestMelody = 2;
+
+} // namespace OctaveBounds
+
+namespace MidiPrograms {
+
+// A program change's number, as sent.
+inline constexpr std::int64_t lowest = 0;
+inline constexpr std::int64_t highest = 127;
+
+} // namespace MidiPrograms
+
 namespace ChordComplexity {
 
 // From here a key's chord gains a seventh, a ninth, an eleventh: the tone

@@ -1,5 +1,7 @@
 #include "engine/PhysicalKeyMapper.h"
 
+#include "engine/ControlKey.h"
+
 #include <array>
 
 namespace {
@@ -58,6 +60,13 @@ std::optional<std::string> character(std::int64_t keyCode, KeyboardLayoutKind la
     if (it == keys.end())
         return std::nullopt;
     return it->second;
+}
+
+std::optional<std::string> playingKey(std::int64_t keyCode, KeyboardLayoutKind layout, bool shift)
+{
+    if (auto key = character(keyCode, layout))
+        return key;
+    return ControlKeys::identifier(keyCode, shift);
 }
 
 std::optional<std::int64_t> keyCode(std::string_view character, KeyboardLayoutKind layout)

@@ -1,5 +1,6 @@
 #include "input/GlobalKeyboardController.h"
 
+#include "engine/ControlKey.h"
 #include "engine/PhysicalKeyMapper.h"
 #include "input/InputLog.h"
 
@@ -23,6 +24,13 @@ QString reason(GlobalKeyboardHook::Error error)
         return GlobalKeyboardController::tr("A Wayland session lets no program hear keys typed into other programs.");
     }
     return {};
+}
+
+std::optional<QString> playingKey(const GlobalKeyboardHook::KeyEvent& event, KeyboardLayoutKind layout)
+{
+    const bool shift = event.modifiers.contains(HotkeyModifiers::shift);
+    const auto key = PhysicalKeyMapper::playingKey(event.keyCode, layout, shift);
+    return key ? std::optional(QString::fromStdString(*key)) : std::nullopt;
 }
 
 } // namespace
@@ -151,14 +159,13 @@ void GlobalKeyboardController::handleKeyDown(const GlobalKeyboardHook::KeyEvent&
     }
     if (!isEnabled_ || event.modifiers.containsShortcutModifier())
         return;
-    const auto character = PhysicalKeyMapper::character(event.keyCode, layoutKind_);
+    const auto key = playingKey(event, layoutKind_);
     // Repeats of a held key are absorbed.
-    if (!character || pressedKeys_.contains(event.keyCode))
+    if (!key || pressedKeys_.contains(event.keyCode))
         return;
-    const QString key = QString::fromStdString(*character);
-    pressedKeys_.emplace(event.keyCode, key);
+    pressedKeys_.emplace(event.keyCode, *key);
     if (onKeyDown)
-        onKeyDown(key);
+        onKeyDown(*key);
 }
 
 void GlobalKeyboardController::handleKeyUp(const GlobalKeyboardHook::KeyEvent& event)
@@ -176,8 +183,8 @@ void GlobalKeyboardController::handleKeyUp(const GlobalKeyboardHook::KeyEvent& e
     if (isApplicationActive_ || !isEnabled_ || event.modifiers.containsShortcutModifier())
         return;
     // A key held when Global Play came on still gets its release.
-    if (const auto character = PhysicalKeyMapper::character(event.keyCode, layoutKind_); character && onKeyUp)
-        onKeyUp(QString::fromStdString(*character));
+    if (const auto key = playingKey(event, layoutKind_); key && onKeyUp)
+        onKeyUp(*key);
 }
 
 std::set<KeyCombination> GlobalKeyboardController::hotkeyCombinations() const
@@ -193,10 +200,14 @@ std::set<KeyCombination> GlobalKeyboardController::capturedCombinations() const
     std::set<KeyCombination> combinations = hotkeyCombinations();
     if (!isEnabled_)
         return combinations;
-    for (const auto& [keyCode, character] : PhysicalKeyMapper::table(layoutKind_)) {
+    const auto capture = [&](std::int64_t keyCode) {
         combinations.insert({keyCode, HotkeyModifiers()});
         combinations.insert({keyCode, HotkeyModifiers::shift});
-    }
+    };
+    for (const auto& [keyCode, character] : PhysicalKeyMapper::table(layoutKind_))
+        capture(keyCode);
+    for (const std::int64_t keyCode : ControlKeys::keyCodes())
+        capture(keyCode);
     return combinations;
 }
 

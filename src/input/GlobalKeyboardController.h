@@ -16,9 +16,10 @@
 // front, and lets the hotkey switch it on and off from there.
 //
 // While this application is not active the hook takes the hotkey (with its
-// exact modifiers) and, while Global Play is on, every playing key without
-// modifiers and with Shift alone. Keys with Control, Alt or Super, and keys
-// outside the playing area, are never taken, so they reach the application in
+// exact modifiers) and, while Global Play is on, every playing key and the
+// control keys beside them (Space, the arrows, Page Up and Page Down)
+// without modifiers and with Shift alone. Keys with Control, Alt or Super,
+// and all other keys, are never taken, so they reach the application in
 // front. While this application is active nothing is taken and the in-window
 // capture plays and toggles.
 class GlobalKeyboardController : public QObject {

@@ -95,9 +95,9 @@ void KeyboardEventMonitor::setHotkey(const Hotkey& hotkey)
 }
 
 std::optional<QString> KeyboardEventMonitor::playableCharacter(std::int64_t keyCode, const QString& text,
-                                                               KeyboardLayoutKind layout)
+                                                               KeyboardLayoutKind layout, bool shift)
 {
-    if (const auto character = PhysicalKeyMapper::character(keyCode, layout))
+    if (const auto character = PhysicalKeyMapper::playingKey(keyCode, layout, shift))
         return QString::fromStdString(*character);
     return singleCharacter(text);
 }
@@ -171,7 +171,8 @@ bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
     // Holding a key plays it once.
     if (event.isAutoRepeat())
         return true;
-    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind))
+    const bool shift = modifiers.contains(HotkeyModifiers::shift);
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind, shift))
         pressKey(keyCode, *key);
     return true;
 }
@@ -193,7 +194,8 @@ bool KeyboardEventMonitor::handleKeyUp(const QKeyEvent& event)
     // Qt on X11 reports each auto-repeat as a key-up followed by a key-down.
     if (event.isAutoRepeat())
         return true;
-    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind); key && onKeyUp)
+    const bool shift = HotkeyText::modifiersFromQt(event.modifiers()).contains(HotkeyModifiers::shift);
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind, shift); key && onKeyUp)
         onKeyUp(*key);
     return true;
 }

@@ -56,10 +56,10 @@ public:
     void setHotkey(const Hotkey& hotkey);
 
     // The key identifier a key plays: its character in the layout, so Shift
-    // and Caps Lock never change it; otherwise the key's own text when that
-    // is one character.
+    // and Caps Lock never change it, or a control key's, which Shift may
+    // change; otherwise the key's own text when that is one character.
     static std::optional<QString> playableCharacter(std::int64_t keyCode, const QString& text,
-                                                    KeyboardLayoutKind layout);
+                                                    KeyboardLayoutKind layout, bool shift = false);
     // The key string a recorded hotkey stores: "^" for the caret codes, then
     // as playableCharacter but always lower-cased.
     static std::optional<QString> hotkeyString(std::int64_t keyCode, const QString& text, KeyboardLayoutKind layout);

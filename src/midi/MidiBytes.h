@@ -9,6 +9,10 @@ namespace MidiBytes {
 inline constexpr std::uint8_t noteOff = 0x80;
 inline constexpr std::uint8_t noteOn = 0x90;
 inline constexpr std::uint8_t controlChange = 0xB0;
+inline constexpr std::uint8_t programChange = 0xC0;
+inline constexpr std::uint8_t sustainPedal = 64;
+inline constexpr std::uint8_t pedalDown = 127;
+inline constexpr std::uint8_t pedalUp = 0;
 inline constexpr std::uint8_t allSoundOff = 120;
 inline constexpr std::uint8_t allNotesOff = 123;
 

@@ -41,9 +41,10 @@ std::array<std::uint8_t, 3> noteOffMessage(std::uint8_t channelNibble, std::uint
     return {static_cast<std::uint8_t>(MidiBytes::noteOff + channelNibble), note, 0};
 }
 
-std::array<std::uint8_t, 3> controlChange(int channel, std::uint8_t controller)
+std::array<std::uint8_t, 3> controlChange(int channel, std::uint8_t controller, std::uint8_t value = 0)
 {
-    return {static_cast<std::uint8_t>(MidiBytes::controlChange + channelNibble(channel)), controller, 0};
+    return {static_cast<std::uint8_t>(MidiBytes::controlChange + channelNibble(channel)), controller,
+            static_cast<std::uint8_t>(std::min<int>(value, 127))};
 }
 
 QString noteStatus(const NoteEvent& event)
@@ -262,6 +263,19 @@ void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t 
     }
 }
 
+void MidiOutputManager::sendControlChange(int channel, std::uint8_t controller, std::uint8_t value)
+{
+    sendBytes(controlChange(channel, controller, value));
+}
+
+void MidiOutputManager::sendProgramChange(int channel, int program)
+{
+    const std::array<std::uint8_t, 2> message{
+        static_cast<std::uint8_t>(MidiBytes::programChange + channelNibble(channel)),
+        static_cast<std::uint8_t>(clampedInt(program, 0, 127))};
+    sendBytes(message);
+}
+
 void MidiOutputManager::sendAllNotesOff()
 {
     silenceAllChannels();
@@ -276,7 +290,10 @@ void MidiOutputManager::silenceAllChannels()
 
 void MidiOutputManager::silenceAllChannelsAt(Port port)
 {
+    // The pedal goes up first: a synth holds notes that All Notes Off ends
+    // for as long as its pedal is down.
     for (int channel = 1; channel <= channelCount; ++channel) {
+        sendBytesFrom(port, controlChange(channel, MidiBytes::sustainPedal, MidiBytes::pedalUp));
         sendBytesFrom(port, controlChange(channel, MidiBytes::allNotesOff));
         sendBytesFrom(port, controlChange(channel, MidiBytes::allSoundOff));
     }

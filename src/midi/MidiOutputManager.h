@@ -73,9 +73,13 @@ public:
     // out at once, later note-ons are scheduled, and a note-off whose
     // note-on still waits cancels it instead of being sent.
     void send(const std::vector<NoteEvent>& events, std::int64_t strumMilliseconds);
-    // Cancels every scheduled note-on, then sends All Notes Off (CC 123)
-    // and All Sound Off (CC 120) on all sixteen channels, and says so on
-    // the status line.
+    // One controller message, or a program change, on a channel (1..16),
+    // through the route the notes take.
+    void sendControlChange(int channel, std::uint8_t controller, std::uint8_t value);
+    void sendProgramChange(int channel, int program);
+    // Cancels every scheduled note-on, then lifts the sustain pedal (CC 64
+    // value 0) and sends All Notes Off (CC 123) and All Sound Off (CC 120)
+    // on all sixteen channels, and says so on the status line.
     void sendAllNotesOff();
     // The same sweep without a word on the status line, which keeps what
     // it tells about the MIDI system.

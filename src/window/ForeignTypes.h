@@ -5,6 +5,7 @@
 #include "controller/KeyInputs.h"
 #include "controller/PerformanceController.h"
 #include "controller/PerformanceSettings.h"
+#include "controller/PlayingKeys.h"
 #include "controller/PresetLibrary.h"
 #include "controller/PresetListModel.h"
 #include "input/GlobalKeyboardController.h"
@@ -64,6 +65,13 @@ struct KeyHighlightsForeign {
     QML_FOREIGN(KeyHighlights)
     QML_NAMED_ELEMENT(KeyHighlights)
     QML_UNCREATABLE("The key lights come from the performance controller.")
+};
+
+struct PlayingKeysForeign {
+    Q_GADGET
+    QML_FOREIGN(PlayingKeys)
+    QML_NAMED_ELEMENT(PlayingKeys)
+    QML_UNCREATABLE("The playing keys come from the performance controller.")
 };
 
 struct PresetLibraryForeign {

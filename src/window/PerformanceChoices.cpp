@@ -1,9 +1,13 @@
 #include "window/PerformanceChoices.h"
 
+#include "engine/Clamp.h"
 #include "engine/ClavioState.h"
 #include "engine/KeyboardLayoutKind.h"
 #include "engine/PerformanceThresholds.h"
 #include "engine/ScaleEngine.h"
+#include "window/GeneralMidiPrograms.h"
+
+#include <QCoreApplication>
 
 #include <QVariantMap>
 
@@ -12,9 +16,9 @@
 namespace {
 
 // The octaves a menu offers, lowest first.
-constexpr int lowestOctave = -2;
-constexpr int highestOctave = 3;
-constexpr int highestMelodyOctave = 2;
+constexpr int lowestOctave = OctaveBounds::lowest;
+constexpr int highestOctave = OctaveBounds::highest;
+constexpr int highestMelodyOctave = OctaveBounds::highestMelody;
 constexpr int mostChordNotes = 16;
 constexpr int deepestBassOctave = 2;
 
@@ -84,6 +88,13 @@ QVariantList PerformanceChoices::channels()
     return numberedEntries(1, MidiChannels::count);
 }
 
+QVariantList PerformanceChoices::melodyChannels()
+{
+    QVariantList entries{entry(QCoreApplication::translate("PerformanceChoices", "Same"), 0)};
+    entries.append(channels());
+    return entries;
+}
+
 QVariantList PerformanceChoices::noteLimits()
 {
     return QVariantList{entry(tr("Off"), 0)} + numberedEntries(1, mostChordNotes);
@@ -139,6 +150,12 @@ QString PerformanceChoices::chordShapeName(int complexity)
     if (complexity < ChordComplexity::eleventh)
         return QStringLiteral("Ninth");
     return QStringLiteral("Eleventh");
+}
+
+QString PerformanceChoices::instrumentText(int program)
+{
+    const int shown = clampedInt(program, MidiPrograms::lowest, MidiPrograms::highest);
+    return QStringLiteral("%1 %2").arg(shown).arg(GeneralMidiPrograms::name(shown));
 }
 
 QString PerformanceChoices::octaveLabel(int offset)

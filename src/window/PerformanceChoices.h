@@ -34,6 +34,8 @@ class PerformanceChoices : public QObject {
     Q_PROPERTY(QVariantList octaves READ octaves CONSTANT)
     Q_PROPERTY(QVariantList melodyOctaves READ melodyOctaves CONSTANT)
     Q_PROPERTY(QVariantList channels READ channels CONSTANT)
+    // "Same" for the MIDI Channel, then 1 to 16.
+    Q_PROPERTY(QVariantList melodyChannels READ melodyChannels CONSTANT)
     Q_PROPERTY(QVariantList noteLimits READ noteLimits CONSTANT)
     Q_PROPERTY(QVariantList bassDepths READ bassDepths CONSTANT)
     // The layout's display text and its raw value.
@@ -53,6 +55,7 @@ public:
     // The octave of the melody rows in Split Mode.
     static QVariantList melodyOctaves();
     static QVariantList channels();
+    static QVariantList melodyChannels();
     // "Off" for no limit, then 1 to 16 notes.
     static QVariantList noteLimits();
     // How many octaves the bass note lies below the chord.
@@ -68,4 +71,6 @@ public:
     Q_INVOKABLE static QString chordShapeName(int complexity);
     // "+2" for raised octaves; zero and lowered ones as plain numbers.
     Q_INVOKABLE static QString octaveLabel(int offset);
+    // The program number as sent and its General MIDI instrument.
+    Q_INVOKABLE static QString instrumentText(int program);
 };

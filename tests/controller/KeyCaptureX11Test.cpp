@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -35,11 +36,13 @@ Stream operator+(Stream first, const Stream& second)
     return first;
 }
 
-// What Escape sends: All Notes Off and All Sound Off on every channel.
+// What Escape sends: the pedal lifted, All Notes Off and All Sound Off on
+// every channel.
 Stream allNotesOffSweep()
 {
     Stream sweep;
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        sweep.push_back({static_cast<std::uint8_t>(0xb0 | channel), 64, 0});
         sweep.push_back({static_cast<std::uint8_t>(0xb0 | channel), 123, 0});
         sweep.push_back({static_cast<std::uint8_t>(0xb0 | channel), 120, 0});
     }
@@ -207,6 +210,7 @@ bool isAllNotesOffSweep(const Stream& stream)
 {
     Stream sweep;
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 64, 0});
         sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 123, 0});
         sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 120, 0});
     }
@@ -221,16 +225,16 @@ TEST_F(KeyCapture, GlobalPlayOnPlaysFromTheOtherApplicationAndLeavesItsShortcuts
     keyboard.type(Keys::a);
     EXPECT_EQ(waitForMidi(6), aDown + aUp);
     keyboard.type(Keys::s, {Keys::control});
-    keyboard.type(Keys::space);
+    keyboard.type(Keys::f5);
     ASSERT_TRUE(otherApplicationSettled());
     EXPECT_FALSE(otherApplicationReceived(Keys::a));
     EXPECT_TRUE(otherApplicationReceived(Keys::s));
-    EXPECT_TRUE(otherApplicationReceived(Keys::space));
+    EXPECT_TRUE(otherApplicationReceived(Keys::f5));
 
     // Switching off from there silences everything.
     keyboard.type(Keys::grave);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !keyInputs().globalPlayBinding(); }));
-    EXPECT_TRUE(isAllNotesOffSweep(waitForMidi(32)));
+    EXPECT_TRUE(isAllNotesOffSweep(waitForMidi(48)));
 }
 
 TEST_F(KeyCapture, KeyHeldWhileTheOtherApplicationTakesTheFocusIsReleased)
@@ -242,6 +246,168 @@ TEST_F(KeyCapture, KeyHeldWhileTheOtherApplicationTakesTheFocusIsReleased)
     EXPECT_EQ(waitForMidi(3), aUp);
     keyboard.release(Keys::a);
     ASSERT_TRUE(otherApplicationSettled());
+    EXPECT_EQ(received(), Stream{});
+}
+
+Bytes onAt(int note, int velocity)
+{
+    return {0x90, static_cast<std::uint8_t>(note), static_cast<std::uint8_t>(velocity)};
+}
+
+Bytes controlChange(int controller, int value)
+{
+    return {0xB0, static_cast<std::uint8_t>(controller), static_cast<std::uint8_t>(value)};
+}
+
+// A key beside the notes, typed as a player does, with "a" played after it:
+// what the peer hears of both and what the controls of the window read
+// afterwards.
+struct ControlKeyCase {
+    const char* name;
+    std::function<void(PerformanceSettings&)> prepare;
+    std::function<void(Keys&)> keys;
+    std::uint8_t key;
+    Stream heard;
+    std::function<int(const PerformanceController&)> shown;
+    int expected;
+};
+
+void PrintTo(const ControlKeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ControlKeys : public KeyCapture, public testing::WithParamInterface<std::tuple<ControlKeyCase, bool>> {
+protected:
+    static const ControlKeyCase& keyCase() { return std::get<0>(GetParam()); }
+    static bool underGlobalPlay() { return std::get<1>(GetParam()); }
+};
+
+// In the window, and under Global Play with another X client in front,
+// which never sees the key.
+TEST_P(ControlKeys, ActAndAreSwallowed)
+{
+    keyCase().prepare(settings());
+    attach();
+    if (underGlobalPlay()) {
+        keyInputs().setGlobalPlayBinding(true);
+        ASSERT_TRUE(switchToOtherApplication());
+    }
+    received();
+    keyCase().keys(keyboard);
+    keyboard.type(Keys::a);
+    EXPECT_EQ(waitForMidi(keyCase().heard.size()), keyCase().heard);
+    EXPECT_EQ(keyCase().shown(controller()), keyCase().expected);
+    if (underGlobalPlay()) {
+        ASSERT_TRUE(otherApplicationSettled());
+        EXPECT_FALSE(otherApplicationReceived(keyCase().key));
+    }
+}
+
+const auto asIs = [](PerformanceSettings&) {};
+
+std::function<void(Keys&)> tapping(std::uint8_t key)
+{
+    return [key](Keys& k) { k.type(key); };
+}
+
+Stream chordAt(int root, int velocity)
+{
+    return {onAt(root, velocity), onAt(root + 4, velocity), onAt(root + 7, velocity)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlKeys,
+    testing::Combine(
+        testing::Values(
+            ControlKeyCase{"right_raises_the_octave", asIs, tapping(Keys::right), Keys::right,
+                           chordAt(72, 100) + Stream{off(72), off(76), off(79)},
+                           [](const PerformanceController& c) { return c.settings()->globalOctaveOffset(); }, 1},
+            ControlKeyCase{"left_lowers_the_octave", asIs, tapping(Keys::left), Keys::left,
+                           chordAt(48, 100) + Stream{off(48), off(52), off(55)},
+                           [](const PerformanceController& c) { return c.settings()->globalOctaveOffset(); }, -1},
+            ControlKeyCase{"shift_right_raises_the_melody_octave",
+                           [](PerformanceSettings& s) { s.setSplitModeBinding(true); },
+                           [](Keys& k) { k.type(Keys::right, {Keys::shift}); }, Keys::right, aDown + aUp,
+                           [](const PerformanceController& c) { return c.settings()->melodyOctaveOffset(); }, 1},
+            ControlKeyCase{"up_steps_the_velocity_up", asIs, tapping(Keys::up), Keys::up,
+                           chordAt(60, 112) + aUp,
+                           [](const PerformanceController& c) { return c.settings()->velocity(); }, 112},
+            ControlKeyCase{"down_steps_the_velocity_down", asIs, tapping(Keys::down), Keys::down,
+                           chordAt(60, 96) + aUp,
+                           [](const PerformanceController& c) { return c.settings()->velocity(); }, 96},
+            ControlKeyCase{"page_up_sends_the_next_program", asIs, tapping(Keys::pageUp), Keys::pageUp,
+                           Stream{{0xC0, 1}} + aDown + aUp,
+                           [](const PerformanceController& c) { return c.settings()->program(); }, 1},
+            ControlKeyCase{"page_down_sends_the_program_before",
+                           [](PerformanceSettings& s) { s.setProgram(5); }, tapping(Keys::pageDown), Keys::pageDown,
+                           Stream{{0xC0, 4}} + aDown + aUp,
+                           [](const PerformanceController& c) { return c.settings()->program(); }, 4}),
+        testing::Bool()),
+    [](const auto& info) {
+        const char* const where = std::get<1>(info.param) ? "_under_global_play" : "_in_the_window";
+        return std::string(std::get<0>(info.param).name) + where;
+    });
+
+class Sustain : public KeyCapture, public testing::WithParamInterface<bool> { };
+
+// The pedal is down while Space is, the "Sustain" light with it, and "a"
+// plays under it; the other application never sees Space.
+TEST_P(Sustain, HoldsThePedalWhileSpaceIsDown)
+{
+    attach();
+    if (GetParam()) {
+        keyInputs().setGlobalPlayBinding(true);
+        ASSERT_TRUE(switchToOtherApplication());
+    }
+    keyboard.press(Keys::space);
+    EXPECT_EQ(waitForMidi(1), Stream{controlChange(64, 127)});
+    EXPECT_TRUE(controller().playingKeys()->sustainHeld());
+    keyboard.type(Keys::a);
+    EXPECT_EQ(waitForMidi(6), aDown + aUp);
+    keyboard.release(Keys::space);
+    EXPECT_EQ(waitForMidi(1), Stream{controlChange(64, 0)});
+    EXPECT_FALSE(controller().playingKeys()->sustainHeld());
+    if (GetParam()) {
+        ASSERT_TRUE(otherApplicationSettled());
+        EXPECT_FALSE(otherApplicationReceived(Keys::space));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Sustain, testing::Bool(),
+                         [](const auto& info) { return info.param ? "under_global_play" : "in_the_window"; });
+
+TEST_F(KeyCapture, HeldArrowStepsOneOctave)
+{
+    attach();
+    RepeatCounter counter;
+    testWindow.window()->installEventFilter(&counter);
+    keyboard.press(Keys::right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.repeats >= 2; }));
+    keyboard.release(Keys::right);
+    keyboard.type(Keys::a);
+    EXPECT_EQ(waitForMidi(6), (chordAt(72, 100) + Stream{off(72), off(76), off(79)}));
+    EXPECT_EQ(settings().globalOctaveOffset(), 1);
+    testWindow.window()->removeEventFilter(&counter);
+}
+
+// The hotkey recorder refuses the keys beside the notes and says why; the
+// recording goes on and takes the next key.
+TEST_F(KeyCapture, RecordingRefusesTheControlKeysWithTheReason)
+{
+    attach();
+    const Hotkey before = keyInputs().globalPlayHotkey()->hotkey();
+    keyInputs().beginGlobalPlayHotkeyRecording();
+    for (const std::uint8_t key : {Keys::space, Keys::left, Keys::pageDown}) {
+        keyboard.type(key);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !keyInputs().globalPlayHotkey()->refusal().isEmpty(); }));
+        EXPECT_TRUE(keyInputs().globalPlayHotkey()->isRecording());
+        EXPECT_EQ(keyInputs().globalPlayHotkey()->hotkey(), before);
+    }
+    keyboard.type(Keys::space, {Keys::control});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !keyInputs().globalPlayHotkey()->isRecording(); }));
+    EXPECT_TRUE(keyInputs().globalPlayHotkey()->refusal().isEmpty());
+    EXPECT_EQ(keyInputs().globalPlayHotkey()->hotkey().keyCode, 49);
     EXPECT_EQ(received(), Stream{});
 }
 

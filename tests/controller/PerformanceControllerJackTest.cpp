@@ -28,11 +28,12 @@ Bytes off(int note, int channel = 1)
     return {static_cast<std::uint8_t>(0x80 + channel - 1), static_cast<std::uint8_t>(note), 0};
 }
 
-// All Notes Off and All Sound Off on every channel.
+// The pedal lifted, All Notes Off and All Sound Off on every channel.
 Stream sweep()
 {
     Stream messages;
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        messages.push_back({static_cast<std::uint8_t>(0xB0 + channel), 64, 0});
         messages.push_back({static_cast<std::uint8_t>(0xB0 + channel), 123, 0});
         messages.push_back({static_cast<std::uint8_t>(0xB0 + channel), 120, 0});
     }

@@ -128,6 +128,8 @@ TEST_F(Settings, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
         {"splitModeEnabled", true, "splitModeEnabledChanged"},
         {"melodyOctaveOffset", qint64(1), "melodyOctaveOffsetChanged"},
         {"keyboardLayout", u"QWERTY"_s, "keyboardLayoutChanged"},
+        {"melodyChannel", qint64(3), "melodyChannelChanged"},
+        {"program", qint64(12), "programChanged"},
         {"holdBinding", true, "holdModeChanged"},
         {"smartHoldBinding", true, "smartHoldModeChanged"},
         {"chordEnabledBinding", true, "chordModeChanged"},
@@ -141,7 +143,7 @@ TEST_F(Settings, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
             spies.emplace_back(c.notify, std::make_unique<QSignalSpy>(
                                              &settings, meta.method(meta.indexOfSignal(QByteArray(c.notify) + "()"))));
     }
-    ASSERT_EQ(spies.size(), 18u);
+    ASSERT_EQ(spies.size(), 20u);
     const auto fired = [&] {
         std::set<std::string> names;
         for (const auto& [name, spy] : spies) {
@@ -184,6 +186,8 @@ TEST_F(Settings, IntegerSettingsReadAsIntsThatKeepTheirSide)
         {"midiChannel", &ClavioState::midiChannel},
         {"bassOctaveDown", &ClavioState::bassOctaveDown},
         {"melodyOctaveOffset", &ClavioState::melodyOctaveOffset},
+        {"melodyChannel", &ClavioState::melodyChannel},
+        {"program", &ClavioState::program},
     };
     constexpr std::int64_t beyondInt = std::int64_t{1} << 32;
     const std::vector<std::pair<std::int64_t, int>> readings{
@@ -238,6 +242,17 @@ TEST_F(ControllerSettings, SettingChangesReleaseAndRebuildOrNot)
         {"strum", [](PerformanceSettings& c) { c.setStrumMilliseconds(20); }, false, false},
         {"bass", [](PerformanceSettings& c) { c.setBassNoteEnabled(true); }, false, false},
         {"bass octave", [](PerformanceSettings& c) { c.setBassOctaveDown(2); }, false, false},
+        {"melody channel", [](PerformanceSettings& c) { c.setMelodyChannel(3); }, true, true},
+        {"program", [](PerformanceSettings& c) { c.setProgram(5); }, false, false},
+        // The octave keys step while notes sound, and release nothing.
+        {"octave while playing",
+         [](PerformanceSettings& c) {
+             ClavioState next = c.state();
+             next.globalOctaveOffset = 1;
+             next.melodyOctaveOffset = -1;
+             c.setStateWhilePlaying(next);
+         },
+         false, false},
         {"unknown chord mode text", [](PerformanceSettings& c) { c.setChordMode("triad"); }, false, false},
     };
     for (const auto& c : cases) {

@@ -14,12 +14,22 @@ using namespace std::chrono_literals;
 // Counts what the peer heard per port, channel and note. A note-off that
 // arrives before its note-on (a strummed note-on that outlived its release)
 // drives a count below zero; a note left on keeps it above zero at the end.
+// The sustain pedal is down at a port and channel from its press until a
+// lift arrives there.
 class NoteLedger {
 public:
     void hear(const std::vector<JackTestPeer::Message>& messages)
     {
         for (const auto& [port, message, arrival] : messages) {
             const int kind = message[0] & 0xF0;
+            if (kind == 0xB0 && message[1] == 64) {
+                const std::pair<std::string, int> pedal{port, (message[0] & 0x0F) + 1};
+                if (message[2] >= 64)
+                    pedalsDown_.insert(pedal);
+                else
+                    pedalsDown_.erase(pedal);
+                continue;
+            }
             if (kind != 0x80 && kind != 0x90)
                 continue;
             const bool noteOn = kind == 0x90 && message[2] > 0;
@@ -38,6 +48,8 @@ public:
             if (count > 0)
                 text << "stuck: " << describe(note) << "; ";
         }
+        for (const auto& [port, channel] : pedalsDown_)
+            text << "pedal down: " << port << " channel " << channel << "; ";
         return text.str();
     }
 
@@ -51,6 +63,7 @@ private:
     }
 
     std::map<Note, int> counts_;
+    std::set<std::pair<std::string, int>> pedalsDown_;
     std::ostringstream problems_;
 };
 
@@ -83,7 +96,10 @@ protected:
     // Output, panics and the clock moving on.
     void randomStep(std::mt19937& random, std::set<std::string>& held)
     {
-        static const std::vector<std::string> keys{"a", "s", "d", "k", "l", "q", "w", "1", "z", "<"};
+        // With the keys beside the notes: sustain, octave and melody octave,
+        // velocity and program.
+        static const std::vector<std::string> keys{"a", "s", "d", "k", "l", "q", "w", "1", "z", "<",
+                                                   " ", "\u2190", "\u2192", "\u21e7\u2192", "\u2191", "\u21df"};
         const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
         auto& c = controller();
         auto& s = settings();
@@ -102,7 +118,12 @@ protected:
                 held.erase(it);
             }
             break;
-        case 10: s.setMidiChannel(1 + pick(3)); break;
+        case 10:
+            if (pick(2))
+                s.setMidiChannel(1 + pick(3));
+            else
+                s.setMelodyChannel(pick(4));
+            break;
         case 11: s.setKeyboardLayout(pick(2) ? "QWERTY" : "QWERTZ"); break;
         case 12: s.setScaleName(pick(2) ? "Major" : "Blues Minor"); break;
         case 13: s.setHoldBinding(pick(2)); break;

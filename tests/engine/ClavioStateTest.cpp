@@ -21,7 +21,7 @@ TEST(ClavioStateCoding, EmptyObjectAndNullsGiveDefaults)
 TEST(ClavioStateCoding, RoundTripWritesEveryMember)
 {
     const json encoded = ClavioStateCoding::encode(ClavioState{});
-    EXPECT_EQ(encoded.size(), 18u);
+    EXPECT_EQ(encoded.size(), 20u);
     EXPECT_EQ(encoded["chordMode"], "Off");
     EXPECT_EQ(encoded["keyboardLayout"], "QWERTZ");
     EXPECT_EQ(ClavioStateCoding::decode(json::parse(encoded.dump())).state, ClavioState{});
@@ -34,7 +34,34 @@ TEST(ClavioStateCoding, RoundTripWritesEveryMember)
     custom.strumMilliseconds = -30;
     custom.rootSemitone = std::numeric_limits<std::int64_t>::min();
     custom.baseMidiC = std::numeric_limits<std::int64_t>::max();
+    custom.melodyChannel = 5;
+    custom.program = 41;
     EXPECT_EQ(ClavioStateCoding::decode(json::parse(ClavioStateCoding::encode(custom).dump())).state, custom);
+}
+
+// A record written before the melody channel and the program were kept
+// plays as it did: the melody half on the MIDI Channel, program 0.
+TEST(ClavioStateCoding, EarlierRecordsTakeTheDefaultsOfLaterMembers)
+{
+    json earlier = ClavioStateCoding::encode(ClavioState{});
+    earlier.erase("melodyChannel");
+    earlier.erase("program");
+    earlier["midiChannel"] = 4;
+    earlier["splitModeEnabled"] = true;
+    const auto decoded = ClavioStateCoding::decode(earlier).state;
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->melodyChannel, 0);
+    EXPECT_EQ(decoded->program, 0);
+    EXPECT_EQ(decoded->playingChannels(), std::vector<int>{4});
+}
+
+// A later version may write members this one does not know.
+TEST(ClavioStateCoding, UnknownMembersAreIgnored)
+{
+    json later = ClavioStateCoding::encode(ClavioState{});
+    later["smoothVoicing"] = true;
+    later["aMemberOfTheFuture"] = json::object({{"nested", 1}});
+    EXPECT_EQ(ClavioStateCoding::decode(later).state, ClavioState{});
 }
 
 struct BadMember {

@@ -222,6 +222,39 @@ INSTANTIATE_TEST_SUITE_P(
                       [](MidiNoteEngine& e, const ClavioState&) { return e.panic(); }}),
     [](const testing::TestParamInfo<ChannelChange>& info) { return info.param.name; });
 
+struct MelodyChannelCase {
+    std::int64_t melodyChannel;
+    int heardOn;
+};
+
+class MelodyChannel : public testing::TestWithParam<MelodyChannelCase> {};
+
+// The melody half plays, and ends, on its own channel; the chords stay on
+// the MIDI Channel. 0 and channels beyond 16 follow the MIDI Channel.
+TEST_P(MelodyChannel, CarriesTheMelodyHalfOnly)
+{
+    auto state = baseSettings();
+    state.splitModeEnabled = true;
+    state.midiChannel = 2;
+    state.melodyChannel = GetParam().melodyChannel;
+    MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTY());
+    const Events melody = engine.keyDown("q", state);
+    const Events chord = engine.keyDown("a", state);
+    state.melodyChannel = 7;
+    const Events melodyOff = engine.keyUp("q", state);
+    ASSERT_EQ(melody.size(), 1u);
+    ASSERT_EQ(melodyOff.size(), 1u);
+    EXPECT_EQ(melody.front().channel, GetParam().heardOn);
+    EXPECT_EQ(melodyOff.front().channel, GetParam().heardOn);
+    for (const auto& event : chord)
+        EXPECT_EQ(event.channel, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MelodyChannel,
+                         testing::Values(MelodyChannelCase{5, 5}, MelodyChannelCase{0, 2}, MelodyChannelCase{2, 2},
+                                         MelodyChannelCase{17, 2}, MelodyChannelCase{-1, 2}),
+                         [](const auto& info) { return "melody_channel_" + std::to_string(info.index); });
+
 TEST(MidiNoteEngine, EachNoteOnDrawsItsOwnVelocity)
 {
     auto state = baseSettings();

@@ -199,14 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CaptureCase{"active_takes_nothing", true, true, {}, qwertz, {}, {}, 0},
         CaptureCase{"off_takes_the_caret_keys", false, false, {}, qwertz, {{10, none}, {50, none}}, {{qKey, none}}, 2},
+        // The note keys and the seven keys beside them: Space, the arrows
+        // and the page keys.
         CaptureCase{"on_takes_playing_keys",
                     false,
                     true,
                     {},
                     qwertz,
-                    {{50, none}, {qKey, none}, {qKey, shift}, {0, shift}, {29, none}},
-                    {{qKey, control}, {qKey, command}, {returnKey, none}, {49, none}},
-                    2 + 45 * 2},
+                    {{50, none}, {qKey, none}, {qKey, shift}, {0, shift}, {29, none}, {49, none}, {123, shift},
+                     {121, none}},
+                    {{qKey, control}, {qKey, command}, {returnKey, none}, {49, control}},
+                    2 + (45 + 7) * 2},
         CaptureCase{"hotkey_with_its_modifiers", false, false, {"k", std::nullopt, command}, qwertz, {{40, command}},
                     {{40, none}}, 1},
         CaptureCase{"hotkey_character_in_qwertz", false, false, {"z", std::nullopt, none}, qwertz, {{16, none}}, {}, 1},
@@ -220,7 +223,7 @@ TEST_F(GlobalKeyboardControllerTest, BecomingActiveGivesBackEveryKey)
     controller.setApplicationActive(true);
     EXPECT_TRUE(hook->captured.empty());
     controller.setApplicationActive(false);
-    EXPECT_EQ(hook->captured.size(), 2 + 45 * 2);
+    EXPECT_EQ(hook->captured.size(), 2 + (45 + 7) * 2);
 }
 
 struct PlayCase {
@@ -253,7 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"release_with_a_modifier_pressed_meanwhile", {pressed(qKey), released(qKey, control)},
                  {"down q", "up q"}},
         PlayCase{"chord_of_two_keys", {pressed(qKey), pressed(0), released(qKey), released(0)},
-                 {"down q", "down a", "up q", "up a"}}),
+                 {"down q", "down a", "up q", "up a"}},
+        // A held arrow steps once; Shift makes it the melody half's.
+        PlayCase{"held_arrow_acts_once", {pressed(124), repeated(124), repeated(124), released(124)},
+                 {"down \u2192", "up \u2192"}},
+        PlayCase{"shift_arrow", {pressed(123, shift), released(123, shift)}, {"down \u21e7\u2190", "up \u21e7\u2190"}},
+        PlayCase{"space_with_and_without_shift", {pressed(49, shift), released(49)}, {"down  ", "up  "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalKeyboardControllerTest, OffPlaysNothing)

@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"escape", 53, "\x1b", qwertz, "\x1b", "\x1b"},
         NamingCase{"unknown_key_text_lowered", 0x10000 + 94, ">", qwertz, ">", ">"},
         NamingCase{"key_without_text", 96, "", qwertz, std::nullopt, std::nullopt},
+        // The keys beside the notes play under identifiers of their own.
+        NamingCase{"left_arrow", 123, "", qwertz, "\u2190", std::nullopt},
+        NamingCase{"page_down", 121, "", qwerty, "\u21df", std::nullopt},
+        NamingCase{"space", 49, " ", qwertz, " ", " "},
         NamingCase{"key_with_longer_text", 0x10000 + 200, "ab", qwertz, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 

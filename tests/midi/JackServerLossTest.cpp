@@ -34,7 +34,7 @@ NoteEvent off(int note)
     return {EventType::noteOff, note, 0, 1, "a"};
 }
 
-// All Notes Off and All Sound Off on every channel, at one port.
+// The sweep of every channel, at one port.
 std::vector<JackTestPeer::Message> sweepAt(const std::string& port)
 {
     std::vector<JackTestPeer::Message> messages;

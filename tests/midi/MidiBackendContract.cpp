@@ -133,11 +133,11 @@ void MidiBackendContract::sweepSilencesAllChannelsInOrder()
 {
     selectPeerPort("dest");
     manager_->sendAllNotesOff();
-    QVERIFY(peer_->waitForMessages(32, arrival));
+    QVERIFY(peer_->waitForMessages(48, arrival));
     QVERIFY(peer_->waitForQuiet(arrival));
     Messages expected;
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
-        for (const std::uint8_t controller : {123, 120})
+        for (const std::uint8_t controller : {64, 123, 120})
             expected.push_back(at("dest", {static_cast<std::uint8_t>(0xB0 + channel), controller, 0}));
     }
     QCOMPARE(peer_->messages(), expected);

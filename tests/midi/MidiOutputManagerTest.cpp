@@ -275,7 +275,7 @@ TEST_F(ManagerTest, SweepCancelsEveryWaitingNoteOnAndSilencesAllChannels)
 
     FakeMidiBackend::Log expected;
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
-        for (const std::uint8_t controller : {123, 120})
+        for (const std::uint8_t controller : {64, 123, 120})
             expected.push_back({Route::outputPort, 9, {static_cast<std::uint8_t>(0xB0 + channel), controller, 0}});
     }
     EXPECT_EQ(*log, expected);

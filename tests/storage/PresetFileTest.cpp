@@ -26,6 +26,8 @@ TAVROPreset sample()
     state.rootSemitone = 2;
     state.chordMode = ChordMode::ninth;
     state.keyboardLayout = KeyboardLayoutKind::qwerty;
+    state.melodyChannel = 3;
+    state.program = 48;
     return {"0F8FAD5B-D9CB-469F-A165-70867728950E", "Warm Pad", state, false};
 }
 
@@ -59,7 +61,7 @@ TEST_F(PresetFile, IsWrittenOneMemberPerLineSortedByKey)
     expectSortedAtEveryLevel(file);
     const auto memberLines
         = std::ranges::count_if(text.split('\n'), [](const QByteArray& line) { return line.contains("\": "); });
-    EXPECT_EQ(memberLines, 4 + 18) << "one member per line, the state's included";
+    EXPECT_EQ(memberLines, 4 + 20) << "one member per line, the state's included";
 }
 
 TEST_F(PresetFile, ReadsBackAsACustomPreset)
@@ -215,6 +217,18 @@ TEST_P(GoodPresetFile, LoadsAsACustomPresetWithItsOwnId)
     ASSERT_TRUE(result.preset.has_value()) << result.error->message.toStdString();
     EXPECT_EQ(result.preset->id, std::filesystem::path(GetParam()).stem().string());
     EXPECT_FALSE(result.preset->isBuiltIn);
+}
+
+// Files of earlier versions hold neither a melody channel nor a program:
+// the melody half plays on the MIDI Channel, program 0.
+TEST(EarlierPresetFile, LoadsWithTheDefaultsOfLaterMembers)
+{
+    const auto path = std::filesystem::path(TAVRO_STORAGE_FIXTURES) / "presets" / "good" / "compact-unordered.tvp";
+    const PresetFileReadResult result = PresetStore::read(QString::fromStdString(path.string()));
+    ASSERT_TRUE(result.preset.has_value());
+    EXPECT_EQ(result.preset->state.melodyChannel, 0);
+    EXPECT_EQ(result.preset->state.program, 0);
+    EXPECT_EQ(result.preset->state.velocity, 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoodPresetFile, testing::ValuesIn(fixtures("good")), fixtureName);

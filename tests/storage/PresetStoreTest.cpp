@@ -73,6 +73,8 @@ TEST_F(PresetStoreTest, EmptyPreferencesGiveTheBuiltInPresetAlone)
     EXPECT_FALSE(s.splitModeEnabled);
     EXPECT_EQ(s.melodyOctaveOffset, 0);
     EXPECT_EQ(s.keyboardLayout, KeyboardLayoutKind::qwertz);
+    EXPECT_EQ(s.melodyChannel, 0);
+    EXPECT_EQ(s.program, 0);
 }
 
 TEST_F(PresetStoreTest, AListUnderAnEarlierKeyIsLoadedAndCopiedUnchanged)
@@ -201,6 +203,20 @@ TEST_F(PresetStoreTest, SaveStoresOnlyTheCustomPresetsInOrderOnOneLine)
     EXPECT_FALSE(stored->contains('\n'));
     const auto decoded = TAVROPresetCoding::decodeList(nlohmann::json::parse(stored->toStdString()));
     EXPECT_EQ(decoded, (std::vector<TAVROPreset>{custom("Z", "Zed"), custom("A", "Ay")}));
+    EXPECT_EQ(PresetStore::load(store).presets, presets);
+}
+
+// The melody channel and the program travel with a preset; a list stored
+// before them (above, under the earlier key) loads with their defaults.
+TEST_F(PresetStoreTest, SavedListKeepsTheMelodyChannelAndTheProgram)
+{
+    PreferenceStore store;
+    TAVROPreset twoInstruments = custom("B", "Bass and Lead");
+    twoInstruments.state.splitModeEnabled = true;
+    twoInstruments.state.melodyChannel = 2;
+    twoInstruments.state.program = 33;
+    const std::vector<TAVROPreset> presets{TAVROPreset::defaultPreset(), twoInstruments};
+    PresetStore::save(store, presets);
     EXPECT_EQ(PresetStore::load(store).presets, presets);
 }
 

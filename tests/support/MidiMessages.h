@@ -23,12 +23,13 @@ inline bool isNoteOff(const Bytes& bytes)
     return bytes.size() == 3 && (bytes[0] & 0xF0) == 0x80;
 }
 
-// All Notes Off and All Sound Off on each of the sixteen channels, in the
-// order TAVRO sends them.
+// The sustain pedal lifted, All Notes Off and All Sound Off on each of the
+// sixteen channels, in the order TAVRO sends them.
 inline std::vector<Bytes> allNotesOffSweep()
 {
     std::vector<Bytes> sweep;
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 64, 0});
         sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 123, 0});
         sweep.push_back({static_cast<std::uint8_t>(0xB0 + channel), 120, 0});
     }

@@ -193,11 +193,31 @@ TEST_F(GlobalPlayX11, OnShortcutsAndKeysOutsideThePlayingAreaReachTheOtherApplic
     globalPlay.setEnabled(true);
     ASSERT_TRUE(switchToOtherApplication());
     keyboard.type(Keys::s, {Keys::control});
-    keyboard.type(Keys::space);
+    keyboard.type(Keys::space, {Keys::control});
+    keyboard.type(Keys::f5);
     ASSERT_TRUE(otherApplicationSettled());
     EXPECT_TRUE(received(Keys::s));
     EXPECT_TRUE(received(Keys::space));
+    EXPECT_TRUE(received(Keys::f5));
     EXPECT_EQ(log, Log{});
+}
+
+// Space, an arrow and a page key play as the keys beside the notes, Shift
+// with them too, and never reach the application in front.
+TEST_F(GlobalPlayX11, OnTheControlKeysAreTakenFromTheOtherApplication)
+{
+    globalPlay.setEnabled(true);
+    ASSERT_TRUE(switchToOtherApplication());
+    keyboard.type(Keys::space);
+    keyboard.type(Keys::left, {Keys::shift});
+    keyboard.type(Keys::pageDown);
+    EXPECT_TRUE(waitForLog({"global down  ", "global up  ", "global down \u21e7\u2190", "global up \u21e7\u2190",
+                            "global down \u21df", "global up \u21df"}))
+        << testing::PrintToString(log);
+    ASSERT_TRUE(otherApplicationSettled());
+    EXPECT_FALSE(received(Keys::space));
+    EXPECT_FALSE(received(Keys::left));
+    EXPECT_FALSE(received(Keys::pageDown));
 }
 
 TEST_F(GlobalPlayX11, HotkeyInTheOtherApplicationSwitchesOffWithAPanic)

@@ -27,6 +27,12 @@ public:
     static constexpr std::uint8_t capsLock = 66;
     static constexpr std::uint8_t f5 = 71;
     static constexpr std::uint8_t numLock = 77;
+    static constexpr std::uint8_t up = 111;
+    static constexpr std::uint8_t pageUp = 112;
+    static constexpr std::uint8_t left = 113;
+    static constexpr std::uint8_t right = 114;
+    static constexpr std::uint8_t down = 116;
+    static constexpr std::uint8_t pageDown = 117;
     static constexpr std::uint8_t super = 133;
 
     XTestKeyboard();

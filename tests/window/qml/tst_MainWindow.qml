@@ -226,6 +226,32 @@ TestCase {
         mouseClick(find("settingsPanel"), 40, 20)
     }
 
+    readonly property int keySpace: 65
+    readonly property int keyRight: 114
+    readonly property int keyPageUp: 112
+
+    // The keys beside the notes, typed into the window: the lights and
+    // controls that show what they did.
+    function test_playingKeysShowInTheWindow() {
+        fixture.controller.settings.program = 0
+        fixture.controller.settings.globalOctaveOffset = 0
+        activate()
+        const sustain = find("sustainPill")
+        verify(!sustain.isHeld)
+        fixture.pressKey(keySpace)
+        tryVerify(() => sustain.isHeld)
+        fixture.releaseKey(keySpace)
+        tryVerify(() => !sustain.isHeld)
+        compare(controlChanges(fixture.takeReceivedMidi(), 64), 2)
+
+        fixture.typeKey(keyRight)
+        tryCompare(find("octaveMenu"), "value", 1)
+        fixture.typeKey(keyPageUp)
+        tryCompare(find("instrumentReadout"), "text", "1 Bright Acoustic Piano")
+        fixture.controller.settings.globalOctaveOffset = 0
+        fixture.controller.settings.program = 0
+    }
+
     // While a menu is open the keys belong to it; a key held before it opened
     // is still released.
     function test_anOpenMenuKeepsItsKeys() {

@@ -81,6 +81,18 @@ Item {
             onClicked: header.tour.isTutorialVisible = true
         }
 
+        // Lights while Space holds the sustain pedal down.
+        StatusPill {
+            objectName: "sustainPill"
+
+            readonly property bool isHeld: header.controller.playingKeys.sustainHeld
+
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Sustain")
+            color: isHeld ? AppTheme.green : AppTheme.white(0.075)
+            foregroundColor: isHeld ? "black" : AppTheme.white(0.4)
+        }
+
         StatusPill {
             objectName: "globalPill"
             anchors.verticalCenter: parent.verticalCenter

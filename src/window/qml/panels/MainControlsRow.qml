@@ -1,7 +1,8 @@
 import QtQuick
 import TAVRO
 
-// Root, Scale, Chord, Octave, Velocity and Humanize.
+// Root, Scale, Chord, Octave, Velocity, Humanize and the instrument that
+// the program keys choose.
 PanelBackground {
     id: panel
 
@@ -40,7 +41,7 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 180
+            width: 100
             title: qsTr("Chord")
             help: qsTr("Turns chord generation on or off. Chord Complexity chooses how rich the chord becomes.")
 
@@ -53,7 +54,7 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 150
+            width: 120
             title: qsTr("Octave")
             help: qsTr("Moves the whole keyboard up or down in octaves.")
 
@@ -67,7 +68,7 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 250
+            width: 225
             title: qsTr("Velocity")
             help: qsTr("Sets how hard MIDI notes are played. Higher values sound louder or brighter on many instruments.")
 
@@ -83,8 +84,7 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 250
-            showsDivider: false
+            width: 225
             title: qsTr("Humanize")
             help: qsTr("Adds small random velocity changes so repeated notes feel less robotic.")
 
@@ -96,6 +96,33 @@ PanelBackground {
                 defaultValue: PerformanceChoices.humanizeRange.defaultValue
                 value: panel.controller.settings.humanizeVelocity
                 onMoved: (value) => panel.controller.settings.humanizeVelocity = value
+            }
+        }
+
+        ControlTile {
+            width: 206
+            showsDivider: false
+            title: qsTr("Instrument")
+            help: qsTr("The program sent on the MIDI Channel and its General MIDI instrument. Page Up and Page Down "
+                       + "step through the programs.")
+
+            InputBackground {
+                width: parent.width
+                height: 34
+
+                Text {
+                    objectName: "instrumentReadout"
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    verticalAlignment: Text.AlignVCenter
+                    text: PerformanceChoices.instrumentText(panel.controller.settings.program)
+                    elide: Text.ElideRight
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: AppTheme.white(0.92)
+                }
             }
         }
     }

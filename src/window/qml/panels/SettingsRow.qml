@@ -47,7 +47,7 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 126
+            width: 110
             title: qsTr("Channel")
             help: qsTr("Sets the MIDI channel used for note output.")
 
@@ -61,7 +61,22 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 222
+            width: 170
+            title: qsTr("Melody Channel")
+            help: qsTr("Sets the MIDI channel of the melody half in Split Mode, so that it can play another "
+                       + "instrument. Same plays it on the MIDI channel.")
+
+            PickerBox {
+                objectName: "melodyChannelMenu"
+                width: parent.width
+                model: PerformanceChoices.melodyChannels
+                value: panel.controller.settings.melodyChannel
+                onPicked: (value) => panel.controller.settings.melodyChannel = value
+            }
+        }
+
+        ControlTile {
+            width: 200
             title: qsTr("Keyboard")
             help: qsTr("Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards.")
 
@@ -75,7 +90,7 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 176
+            width: 150
             title: qsTr("Global Play")
             help: qsTr("Turns background keyboard capture on or off, so TAVRO can keep playing while another app is active.")
 
@@ -99,7 +114,7 @@ PanelBackground {
         }
 
         ControlTile {
-            width: 228
+            width: 202
             title: qsTr("Global Play Hotkey")
             help: qsTr("Sets the key that toggles Global Play on or off while another app is in front.")
 
@@ -110,10 +125,21 @@ PanelBackground {
                 isRecording: panel.controller.keyInputs.globalPlayHotkey.isRecording
                 onPressed: panel.controller.keyInputs.beginGlobalPlayHotkeyRecording()
             }
+
+            StatusLine {
+                objectName: "hotkeyRefusal"
+                y: 38
+                width: parent.width
+                visible: text !== ""
+                text: panel.controller.keyInputs.globalPlayHotkey.refusal
+                detail: qsTr("They hold the sustain pedal and step the octave, velocity and program. "
+                             + "Press another key for the hotkey.")
+                isWarning: true
+            }
         }
 
         ControlTile {
-            width: 184
+            width: 160
             showsDivider: false
             title: qsTr("Autostart")
             help: Qt.platform.os === "osx"

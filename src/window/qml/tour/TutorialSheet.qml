@@ -50,7 +50,10 @@ Item {
             symbol: "globe",
             body: qsTr("Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for "
                   + "Chord Complexity and Strum. Split Mode lets the 1 and Q rows play melodies over chords on the "
-                  + "lower two rows.")
+                  + "lower two rows. ")
+                  + qsTr("While you play, Space holds the sustain pedal, \u2190 and \u2192 move the octave (with "
+                         + "Shift the melody's), \u2191 and \u2193 the velocity, and Page Up and Page Down the "
+                         + "instrument.")
         },
         {
             title: qsTr("Hold, save and stop"),
