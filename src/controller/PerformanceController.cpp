@@ -150,30 +150,13 @@ void PerformanceController::updateCurrentChord()
 
 void PerformanceController::showPreferencesProblem(const QString& problem)
 {
-    // Every problem the store tells is one the user hears of, also when it
-    // says what the open notice says: a save that failed again after one
-    // that worked.
-    if (!preferencesProblem_.isEmpty()) {
-        waitingPreferencesProblems_.push_back(problem);
-        return;
-    }
-    preferencesProblem_ = problem;
-    emit preferencesProblemChanged();
+    if (preferencesProblems_.tell(problem))
+        emit preferencesProblemChanged();
 }
 
 void PerformanceController::dismissPreferencesProblem()
 {
-    if (preferencesProblem_.isEmpty())
-        return;
-    // Cleared before the next is shown, so that the window closes its notice
-    // and opens another: a dialog of the desktop keeps the text it opened with.
-    preferencesProblem_.clear();
-    emit preferencesProblemChanged();
-    if (waitingPreferencesProblems_.empty())
-        return;
-    preferencesProblem_ = waitingPreferencesProblems_.front();
-    waitingPreferencesProblems_.pop_front();
-    emit preferencesProblemChanged();
+    preferencesProblems_.dismiss([this] { emit preferencesProblemChanged(); });
 }
 
 void PerformanceController::setLaunchAtLoginEnabled(bool enabled)

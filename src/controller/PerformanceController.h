@@ -2,6 +2,7 @@
 
 #include "controller/KeyHighlights.h"
 #include "controller/KeyInputs.h"
+#include "controller/NoticeQueue.h"
 #include "controller/PerformanceSettings.h"
 #include "controller/PresetLibrary.h"
 #include "engine/MidiNoteEngine.h"
@@ -12,7 +13,6 @@
 #include <QObject>
 #include <QString>
 
-#include <deque>
 #include <memory>
 
 // The hub of the window: owns the playing settings, the note engine, the
@@ -75,7 +75,7 @@ public:
     KeyHighlights* keyHighlights() const { return keyHighlights_; }
     PresetLibrary* presetLibrary() const { return presetLibrary_; }
 
-    const QString& preferencesProblem() const { return preferencesProblem_; }
+    const QString& preferencesProblem() const { return preferencesProblems_.shown(); }
     Q_INVOKABLE void dismissPreferencesProblem();
 
     // Launch at login.
@@ -114,9 +114,7 @@ private:
     std::unique_ptr<SystemKeyboardMap> keyboardMap_;
     MidiOutputManager* midi_;
     PresetLibrary* presetLibrary_;
-    // The notice shown, and those told while it was open, oldest first.
-    QString preferencesProblem_;
-    std::deque<QString> waitingPreferencesProblems_;
+    NoticeQueue preferencesProblems_;
     bool launchAtLoginEnabled_ = false;
     PerformanceSettings* settings_;
     std::unique_ptr<MidiNoteEngine> engine_;

@@ -10,27 +10,15 @@
 
 #include <algorithm>
 
-namespace {
-
-// The user hears that it failed; the log says why.
-void refusePresetFile(const PresetFilePanels& panels, const char* what, const QString& path,
-                      const PresetFileError& error)
-{
-    qCWarning(lcStorage).noquote() << what << QDir::toNativeSeparators(path) << ":" << error.message;
-    if (panels.beep)
-        panels.beep();
-}
-
-} // namespace
-
 PresetLibrary::PresetLibrary(PreferenceStore& preferences, PresetLoadResult loaded, std::string selectedPresetID,
                              QObject* parent)
     : QObject(parent)
     , preferences_(preferences)
     , presetList_(new PresetListModel(this))
     , selectedPresetID_(std::move(selectedPresetID))
-    , presetsProblem_(loaded.problem.value_or(QString()))
 {
+    if (loaded.problem)
+        presetsProblems_.tell(*loaded.problem);
     presetList_->setPresets(std::move(loaded.presets));
 }
 
@@ -100,15 +88,15 @@ void PresetLibrary::openPresetFromFile()
 {
     choosePresetFilePath({PresetFilePanel::Kind::open, QStringLiteral("Load TAVRO Preset"), QStringLiteral("Load"),
                           PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter, {}},
-                         &PresetLibrary::openChosenPresetFile);
+                         &PresetLibrary::openPresetFile);
 }
 
-void PresetLibrary::openChosenPresetFile(const QString& path)
+void PresetLibrary::openPresetFile(const QString& path)
 {
     // Whatever the reason, from a pipe chosen by mistake to a file that is
     // no preset, it is answered as a failed save is.
     if (const auto error = loadPresetFile(path))
-        refusePresetFile(panels_, "Could not load the preset file", path, *error);
+        refusePresetFile(tr("TAVRO could not load the preset file %1: %2"), path, *error);
 }
 
 void PresetLibrary::choosePresetFilePath(const PresetFilePanel& panel, void (PresetLibrary::*chosen)(const QString&))
@@ -150,17 +138,25 @@ void PresetLibrary::saveToChosenPresetFile(const QString& path)
     const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
                              QFileInfo(path).completeBaseName().toStdString(), currentState(), false};
     if (const auto error = PresetStore::write(preset, path)) {
-        refusePresetFile(panels_, "Could not save the preset file", path, *error);
+        refusePresetFile(tr("TAVRO could not save the preset file %1: %2"), path, *error);
         return;
     }
     upsertPreset(preset);
     selectPreset(preset.id);
 }
 
+void PresetLibrary::refusePresetFile(const QString& notice, const QString& path, const PresetFileError& error)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString text = notice.arg(shownPath, error.message);
+    qCWarning(lcStorage).noquote() << text;
+    if (panels_.beep)
+        panels_.beep();
+    if (presetsProblems_.tell(text))
+        emit presetsProblemChanged();
+}
+
 void PresetLibrary::dismissPresetsProblem()
 {
-    if (presetsProblem_.isEmpty())
-        return;
-    presetsProblem_.clear();
-    emit presetsProblemChanged();
+    presetsProblems_.dismiss([this] { emit presetsProblemChanged(); });
 }

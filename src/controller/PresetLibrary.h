@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/NoticeQueue.h"
 #include "controller/PresetFilePanels.h"
 #include "controller/PresetListModel.h"
 #include "engine/ClavioState.h"
@@ -27,8 +28,9 @@ class PresetLibrary : public QObject {
     Q_PROPERTY(PresetListModel* presets READ presets CONSTANT)
     Q_PROPERTY(QString selectedPresetID READ selectedPresetID WRITE setSelectedPresetID NOTIFY
                    selectedPresetIDChanged)
-    // A problem met while reading the stored presets, for the window to show
-    // once; empty when there is none or it was shown.
+    // A problem met while reading the stored presets, or a preset file that
+    // could not be loaded or saved, for the window to show once; problems
+    // told meanwhile follow one by one. Empty when there is none.
     Q_PROPERTY(QString presetsProblem READ presetsProblem NOTIFY presetsProblemChanged)
 
 public:
@@ -61,9 +63,13 @@ public:
     // What the Load button does with the file chosen in its dialog: a file
     // that cannot be read or is no preset changes nothing.
     std::optional<PresetFileError> loadPresetFile(const QString& path);
+    // The same for a file handed over from elsewhere (the file manager, the
+    // command line, a later start); one it cannot load is told in the
+    // window, with the alert sound.
+    void openPresetFile(const QString& path);
     Q_INVOKABLE void savePresetToFile();
 
-    const QString& presetsProblem() const { return presetsProblem_; }
+    const QString& presetsProblem() const { return presetsProblems_.shown(); }
     Q_INVOKABLE void dismissPresetsProblem();
 
 signals:
@@ -77,12 +83,14 @@ private:
 
     // The panel's answer goes on to `chosen` with the path.
     void choosePresetFilePath(const PresetFilePanel& panel, void (PresetLibrary::*chosen)(const QString&));
-    void openChosenPresetFile(const QString& path);
     void saveToChosenPresetFile(const QString& path);
+    // The user hears that it failed and reads which file and why; the log
+    // says it too.
+    void refusePresetFile(const QString& notice, const QString& path, const PresetFileError& error);
 
     PreferenceStore& preferences_;
     PresetListModel* presetList_;
     std::string selectedPresetID_;
-    QString presetsProblem_;
+    NoticeQueue presetsProblems_;
     PresetFilePanels panels_;
 };

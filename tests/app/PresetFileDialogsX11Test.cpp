@@ -265,7 +265,7 @@ struct UnreadableCase {
 
 // A preset file that leads to a pipe nobody writes to, to an endless device
 // or to a file that is no preset: loading it answers at once with the alert
-// and changes nothing.
+// and a notice that names the file, and changes nothing.
 class UnreadablePresetFile : public PresetDialogs, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
@@ -280,6 +280,11 @@ TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
     ASSERT_TRUE(loadFirstListed({u"Hostile.tvp"_s, u"Mine.tvp"_s}));
     EXPECT_FALSE(pipe.readerWaited()) << "the load waited for a writer";
     EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsHeard() == 1; })) << bell.bellsHeard() << " bells";
+    const auto notices = [this] { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices().size() == 1; }));
+    const QString hostile = folder() + u"/Hostile.tvp"_s;
+    EXPECT_EQ(notices()[0].value("text").toString(),
+              u"TAVRO could not load the preset file %1: %2"_s.arg(hostile, PresetStore::read(hostile).error->message));
     EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
     EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), selectedBefore);
 }

@@ -4,9 +4,12 @@
 #include "SmallFilesystem.h"
 #include "storage/AppPreferences.h"
 #include "storage/PreferenceKeys.h"
+#include "storage/PresetStore.h"
 #include "WindowManagerHints.h"
+#include "XBellListener.h"
 #include "XTestKeyboard.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -132,6 +135,26 @@ TEST_F(ProblemNotice, TellsEachFailureThatFollowsASuccess)
     closeNoticeWithOK(problem);
     expectOneNoticeClosedWithOK(problem);
     EXPECT_TRUE(shell().controller().preferencesProblem().isEmpty());
+}
+
+// A preset file the first start was given, from the file manager or the
+// command line, that cannot be loaded: the window says which and why, with
+// the alert sound, and stays as it was.
+TEST_F(ProblemNotice, TellsWhyThePresetFileOfTheStartCannotBeLoaded)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QString broken = QDir::home().filePath(u"Broken.tvp"_s);
+    TemporaryUserFolders::writeFile(broken, "{\"id\": ");
+    CommandLine commandLine;
+    ASSERT_TRUE(commandLine.parse({u"tavro"_s, broken}));
+    XBellListener bell;
+
+    shell().open(commandLine.request(QDir::homePath()));
+    expectOneNoticeClosedWithOK(u"TAVRO could not load the preset file %1: %2"_s.arg(
+        broken, PresetStore::read(broken).error->message));
+    EXPECT_EQ(bell.bellsHeard(), 1);
+    EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"default"_s);
 }
 
 class FirstStartTour : public ShellFixture {

@@ -6,6 +6,7 @@
 #include "storage/PresetStore.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
@@ -109,7 +110,10 @@ TEST_F(Presets, SavingOverAPresetFileThatCannotBeWrittenWholeBeepsAndKeepsIt)
     EXPECT_EQ(beeps, 1);
     const QStringList warnings = log.warnings("tavro.storage");
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith("Could not save the preset file " + path)) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].startsWith("TAVRO could not save the preset file " + path + ": "))
+        << warnings[0].toStdString();
+    // The window shows what the log says.
+    EXPECT_EQ(controller().presetLibrary()->presetsProblem(), warnings[0]);
     EXPECT_EQ(TemporaryUserFolders::readFile(path), saved);
     EXPECT_EQ(controller().presetLibrary()->presetList(), presets);
     EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), selected);
@@ -147,8 +151,8 @@ TEST_F(Presets, OpeningAPresetFileLoadsItAsCustom)
 }
 
 // Whatever keeps a file from loading, the user hears the alert of a failed
-// save and the log says which file and why.
-TEST_F(Presets, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
+// save, and the window and the log say which file and why.
+TEST_F(Presets, OpeningWhatIsNoReadablePresetBeepsTellsWhyAndChangesNothing)
 {
     const QString notJson = folders().home() + "/Broken.tvp";
     TemporaryUserFolders::writeFile(notJson, "{ not json");
@@ -166,6 +170,9 @@ TEST_F(Presets, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
         ASSERT_EQ(warnings.size(), 1) << path.toStdString();
         EXPECT_TRUE(warnings[0].contains(path)) << warnings[0].toStdString();
         EXPECT_TRUE(warnings[0].contains(PresetStore::read(path).error->message)) << warnings[0].toStdString();
+        EXPECT_EQ(controller().presetLibrary()->presetsProblem(),
+                  "TAVRO could not load the preset file " + path + ": " + PresetStore::read(path).error->message);
+        controller().presetLibrary()->dismissPresetsProblem();
         EXPECT_EQ(controller().presetLibrary()->presetList().size(), 1u);
         EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), "default");
     }
@@ -209,6 +216,33 @@ TEST_F(Presets, TheSavePanelOffersThePresetNameAsOneFileName)
         controller().presetLibrary()->savePresetToFile();
         EXPECT_EQ(offered, fileName) << name;
     }
+}
+
+// A file that fails while the notice of another is open is told after it,
+// also when it is the same file again.
+TEST_F(Presets, PresetFileProblemsAreToldOneAfterAnother)
+{
+    const QString missing = folders().home() + "/Missing.tvp";
+    const QString lost = folders().home() + "/missing/folder/Lost.tvp";
+    std::optional<QString> chosen;
+    controller().presetLibrary()->setPresetFilePanels(
+        answeringAtOnce([&](const PresetFilePanel&) { return chosen; }, {}));
+    QSignalSpy changes(controller().presetLibrary(), &PresetLibrary::presetsProblemChanged);
+    for (const QString& path : {missing, missing}) {
+        chosen = path;
+        controller().presetLibrary()->openPresetFromFile();
+    }
+    chosen = lost;
+    controller().presetLibrary()->savePresetToFile();
+    EXPECT_EQ(changes.count(), 1);
+    QStringList shown;
+    while (!controller().presetLibrary()->presetsProblem().isEmpty() && shown.size() < 4) {
+        shown << controller().presetLibrary()->presetsProblem().section(':', 0, 0);
+        controller().presetLibrary()->dismissPresetsProblem();
+    }
+    EXPECT_EQ(shown, (QStringList{"TAVRO could not load the preset file " + missing,
+                                  "TAVRO could not load the preset file " + missing,
+                                  "TAVRO could not save the preset file " + lost}));
 }
 
 class PresetsAtStartup : public ControllerFixture {};
