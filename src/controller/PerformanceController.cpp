@@ -34,8 +34,8 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , preferences_(preferences)
     , keyboardMap_(std::move(keyboardMap))
     , midi_(new MidiOutputManager(std::move(backend), scheduler, this))
-    , presetLibrary_(new PresetLibrary(preferences, std::move(startup.presets), std::move(startup.selectedPresetID),
-                                       this))
+    , presetLibrary_(new PresetLibrary(preferences, scheduler, std::move(startup.presets),
+                                       std::move(startup.selectedPresetID), std::move(startup.savedState), this))
     , launchAtLoginEnabled_(loginItemIsEnabled())
     , settings_(new PerformanceSettings(std::move(startup.state), this))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
@@ -185,6 +185,7 @@ void PerformanceController::applicationBecameActive()
 // reset shows what the new settings light.
 void PerformanceController::connectSettings()
 {
+    connect(settings_, &PerformanceSettings::stateChanged, presetLibrary_, &PresetLibrary::settingsChanged);
     connect(settings_, &PerformanceSettings::stateChanged, keyHighlights_,
             [this] { keyHighlights_->setSettings(state()); });
     connect(settings_, &PerformanceSettings::playingResetNeeded, this, &PerformanceController::resetPlayingState);
@@ -197,6 +198,7 @@ void PerformanceController::connectPresetLibrary()
         settings_->setState(state, alwaysReset);
     };
     presetLibrary_->currentState = [this] { return state(); };
+    presetLibrary_->settingsChanged();
 }
 
 void PerformanceController::setCurrentChordText(const QString& text)

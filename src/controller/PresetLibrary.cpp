@@ -10,16 +10,27 @@
 
 #include <algorithm>
 
-PresetLibrary::PresetLibrary(PreferenceStore& preferences, PresetLoadResult loaded, std::string selectedPresetID,
-                             QObject* parent)
+PresetLibrary::PresetLibrary(PreferenceStore& preferences, Scheduler& scheduler, PresetLoadResult loaded,
+                             std::string selectedPresetID, ClavioState savedState, QObject* parent)
     : QObject(parent)
     , preferences_(preferences)
+    , scheduler_(scheduler)
     , presetList_(new PresetListModel(this))
     , selectedPresetID_(std::move(selectedPresetID))
+    , savedState_(std::move(savedState))
+    , keptEdits_(AppPreferences::loadEditedPreset(preferences))
 {
     if (loaded.problem)
         presetsProblems_.tell(*loaded.problem);
     presetList_->setPresets(std::move(loaded.presets));
+}
+
+PresetLibrary::~PresetLibrary()
+{
+    if (pendingKeeping_) {
+        scheduler_.cancel(pendingKeeping_);
+        keepEdits();
+    }
 }
 
 const TAVROPreset* PresetLibrary::findPreset(const std::string& id) const
@@ -51,7 +62,46 @@ void PresetLibrary::loadSelectedPreset()
     if (!preset)
         return;
     AppPreferences::saveSelectedPresetID(preferences_, preset->id);
+    savedState_ = preset->state;
     applyState(preset->state, true);
+    // Settings that were the preset's already changed nothing.
+    settingsChanged();
+}
+
+void PresetLibrary::revertToSaved()
+{
+    applyState(savedState_, true);
+}
+
+// One write for the changes of a moment, such as a slider's drag: the
+// first change asks for it, and it keeps whatever the settings are then.
+void PresetLibrary::settingsChanged()
+{
+    const TAVROPreset* selected = findPreset(selectedPresetID_);
+    const ClavioState current = currentState();
+    const bool edited = selected && current != savedState_;
+    edits_.reset();
+    if (edited)
+        edits_ = TAVROPreset{selected->id, selected->name, current, selected->isBuiltIn};
+    presetList_->setEditedPresetID(edited ? selected->id : std::string());
+    if (edited != isEdited_) {
+        isEdited_ = edited;
+        emit isEditedChanged();
+    }
+    if (edits_ == keptEdits_ || pendingKeeping_)
+        return;
+    pendingKeeping_ = scheduler_.schedule(editsKeepingDelay, [this] {
+        pendingKeeping_ = 0;
+        keepEdits();
+    });
+}
+
+void PresetLibrary::keepEdits()
+{
+    if (edits_ == keptEdits_)
+        return;
+    keptEdits_ = edits_;
+    AppPreferences::saveEditedPreset(preferences_, keptEdits_);
 }
 
 void PresetLibrary::upsertPreset(const TAVROPreset& preset)

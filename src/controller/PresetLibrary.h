@@ -4,6 +4,7 @@
 #include "controller/PresetFilePanels.h"
 #include "controller/PresetListModel.h"
 #include "engine/ClavioState.h"
+#include "midi/Scheduler.h"
 #include "storage/PresetFileError.h"
 #include "storage/PresetStore.h"
 #include "storage/TAVROPreset.h"
@@ -17,7 +18,9 @@
 #include <vector>
 
 // The presets the preset menu offers, the one chosen, and the preset files
-// the Load and Save buttons read and write. Choosing a preset hands its
+// the Load and Save buttons read and write. Settings the player changed
+// since choosing a preset are kept in the preferences a moment after each
+// change, so that a quit or a crash loses none of them. Choosing a preset hands its
 // state to the owner, and saving one asks the owner for the state to keep,
 // through the two hooks; the owner sets both before the first use. The
 // list and the choice are stored in the preferences. Lives on the main
@@ -32,13 +35,19 @@ class PresetLibrary : public QObject {
     // could not be loaded or saved, for the window to show once; problems
     // told meanwhile follow one by one. Empty when there is none.
     Q_PROPERTY(QString presetsProblem READ presetsProblem NOTIFY presetsProblemChanged)
+    // The settings differ from those of the chosen preset.
+    Q_PROPERTY(bool isEdited READ isEdited NOTIFY isEditedChanged)
 
 public:
-    // Starts from the presets read from `preferences`, which must outlive
-    // the library, with `selectedPresetID` chosen; its state is not handed
-    // over, since the owner starts from it already.
-    PresetLibrary(PreferenceStore& preferences, PresetLoadResult loaded, std::string selectedPresetID,
-                  QObject* parent = nullptr);
+    // Starts from the presets read from `preferences`, with
+    // `selectedPresetID` chosen as having put `savedState` in place; that
+    // state is not handed over, since the owner starts from it or from the
+    // changes kept of it. The preferences and `scheduler`, which delays
+    // keeping the changes, must outlive the library.
+    PresetLibrary(PreferenceStore& preferences, Scheduler& scheduler, PresetLoadResult loaded,
+                  std::string selectedPresetID, ClavioState savedState, QObject* parent = nullptr);
+    // Keeps the changes not yet kept.
+    ~PresetLibrary() override;
 
     // Puts a preset's state in place; `alwaysReset` releases what sounds and
     // rebuilds even when nothing changed, as choosing a preset does.
@@ -69,17 +78,27 @@ public:
     void openPresetFile(const QString& path);
     Q_INVOKABLE void savePresetToFile();
 
+    // The owner calls it after every change of its settings.
+    void settingsChanged();
+    bool isEdited() const { return isEdited_; }
+    // The chosen preset's own settings again.
+    Q_INVOKABLE void revertToSaved();
+    // How long after a change the changed settings are kept at the latest.
+    static constexpr std::chrono::milliseconds editsKeepingDelay{500};
+
     const QString& presetsProblem() const { return presetsProblems_.shown(); }
     Q_INVOKABLE void dismissPresetsProblem();
 
 signals:
     void selectedPresetIDChanged();
     void presetsProblemChanged();
+    void isEditedChanged();
 
 private:
     void selectPreset(const std::string& id);
     void loadSelectedPreset();
     const TAVROPreset* findPreset(const std::string& id) const;
+    void keepEdits();
 
     // The panel's answer goes on to `chosen` with the path.
     void choosePresetFilePath(const PresetFilePanel& panel, void (PresetLibrary::*chosen)(const QString&));
@@ -89,8 +108,16 @@ private:
     void refusePresetFile(const QString& notice, const QString& path, const PresetFileError& error);
 
     PreferenceStore& preferences_;
+    Scheduler& scheduler_;
     PresetListModel* presetList_;
     std::string selectedPresetID_;
     NoticeQueue presetsProblems_;
     PresetFilePanels panels_;
+    // What choosing the selected preset put in place.
+    ClavioState savedState_;
+    bool isEdited_ = false;
+    // The changes to keep, and those the preferences hold.
+    std::optional<TAVROPreset> edits_;
+    std::optional<TAVROPreset> keptEdits_;
+    Scheduler::TaskId pendingKeeping_ = 0;
 };

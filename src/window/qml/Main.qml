@@ -83,6 +83,8 @@ Window {
         offersUpdates: window.offersUpdates
         hasUpdateFeed: window.hasUpdateFeed
         checksForUpdatesAutomatically: window.checksForUpdatesAutomatically
+        isPresetEdited: window.controller.presetLibrary.isEdited
+        onRevertToSavedRequested: window.controller.presetLibrary.revertToSaved()
         onCheckForUpdatesRequested: window.requests.checkForUpdatesRequested()
         onAutomaticUpdateChecksChosen: checks => window.requests.automaticUpdateChecksChosen(checks)
         onQuitRequested: window.requests.quitRequested()

@@ -10,12 +10,15 @@ MenuBar {
     // Without a feed there is nothing to check automatically.
     property bool hasUpdateFeed: false
     property bool checksForUpdatesAutomatically: false
+    // The settings differ from the chosen preset's.
+    property bool isPresetEdited: false
 
     signal checkForUpdatesRequested()
     signal automaticUpdateChecksChosen(bool checks)
     signal quitRequested()
     signal closeRequested()
     signal minimizeRequested()
+    signal revertToSavedRequested()
 
     function editTarget() {
         // The Edit menu serves the text fields of the bar's own window.
@@ -110,6 +113,12 @@ MenuBar {
         Action { text: "Copy"; shortcut: "Ctrl+C"; onTriggered: bar.edit("copy") }
         Action { text: "Paste"; shortcut: "Ctrl+V"; onTriggered: bar.edit("paste") }
         Action { text: "Select All"; shortcut: "Ctrl+A"; onTriggered: bar.edit("selectAll") }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Revert to Saved")
+            enabled: bar.isPresetEdited
+            onTriggered: bar.revertToSavedRequested()
+        }
     }
 
     AppMenu {
