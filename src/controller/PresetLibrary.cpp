@@ -177,13 +177,87 @@ std::optional<PresetFileError> PresetLibrary::loadPresetFile(const QString& path
 
 void PresetLibrary::savePresetToFile()
 {
+    const TAVROPreset* selected = findPreset(selectedPresetID_);
+    if (!selected || selected->isBuiltIn || !isEdited_) {
+        choosePresetFileToSave();
+        return;
+    }
+    ask({tr("Do you want to update the preset \u201c%1\u201d with the changed settings?")
+             .arg(QString::fromStdString(selected->name)),
+         tr("Or save them as a preset file of their own."),
+         {tr("Update"), tr("Save As\u2026"), tr("Cancel")}},
+        [this](std::optional<int> button) {
+            if (button == 0)
+                updateSelectedPreset();
+            else if (button == 1)
+                choosePresetFileToSave();
+        });
+}
+
+void PresetLibrary::choosePresetFileToSave()
+{
     choosePresetFilePath({PresetFilePanel::Kind::save, QStringLiteral("Save TAVRO Preset"), QStringLiteral("Save"),
                           PresetStore::defaultPresetDirectory(), PresetStore::fileType().nameFilter,
                           presetFileNameForSaving()},
                          &PresetLibrary::saveToChosenPresetFile);
 }
 
+bool PresetLibrary::hasCustomPresetNamed(const std::string& name) const
+{
+    return std::ranges::any_of(presetList(),
+                               [&](const TAVROPreset& preset) { return !preset.isBuiltIn && preset.name == name; });
+}
+
 void PresetLibrary::saveToChosenPresetFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const bool fileExists = file.exists();
+    const bool nameTaken = hasCustomPresetNamed(file.completeBaseName().toStdString());
+    if (!fileExists && !nameTaken) {
+        savePresetFile(path);
+        return;
+    }
+    PresetQuestion question;
+    if (fileExists) {
+        question.text = tr("\u201c%1\u201d already exists. Do you want to replace it?").arg(file.fileName());
+        question.informativeText = nameTaken ? tr("The file and the custom preset of that name are replaced.")
+                                             : tr("The file is replaced.");
+    } else {
+        question.text = tr("A preset named \u201c%1\u201d already exists. Do you want to replace it?")
+                            .arg(file.completeBaseName());
+        question.informativeText = tr("The custom preset of that name is replaced.");
+    }
+    question.buttons = {tr("Replace"), tr("Cancel")};
+    ask(question, [this, path](std::optional<int> button) {
+        if (button == 0)
+            savePresetFile(path);
+    });
+}
+
+void PresetLibrary::ask(const PresetQuestion& question, std::function<void(std::optional<int> button)> then)
+{
+    if (!panels_.ask)
+        return;
+    panels_.ask(question, [self = QPointer(this), then = std::move(then)](std::optional<int> button) {
+        if (self)
+            then(button);
+    });
+}
+
+void PresetLibrary::updateSelectedPreset()
+{
+    auto presets = presetList();
+    const auto selected = std::ranges::find(presets, selectedPresetID_, &TAVROPreset::id);
+    if (selected == presets.end())
+        return;
+    selected->state = currentState();
+    PresetStore::save(preferences_, presets);
+    presetList_->setPresets(std::move(presets));
+    savedState_ = currentState();
+    settingsChanged();
+}
+
+void PresetLibrary::savePresetFile(const QString& path)
 {
     const TAVROPreset preset{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString(),
                              QFileInfo(path).completeBaseName().toStdString(), currentState(), false};

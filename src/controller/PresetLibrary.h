@@ -76,6 +76,8 @@ public:
     // command line, a later start); one it cannot load is told in the
     // window, with the alert sound.
     void openPresetFile(const QString& path);
+    // Offers to update an edited custom preset in place first; saving over
+    // a file or a custom preset's name asks before it replaces them.
     Q_INVOKABLE void savePresetToFile();
 
     // The owner calls it after every change of its settings.
@@ -85,6 +87,8 @@ public:
     Q_INVOKABLE void revertToSaved();
     // How long after a change the changed settings are kept at the latest.
     static constexpr std::chrono::milliseconds editsKeepingDelay{500};
+    // Changes wait for that moment to pass.
+    bool hasEditsToKeep() const { return pendingKeeping_ != 0; }
 
     const QString& presetsProblem() const { return presetsProblems_.shown(); }
     Q_INVOKABLE void dismissPresetsProblem();
@@ -102,7 +106,13 @@ private:
 
     // The panel's answer goes on to `chosen` with the path.
     void choosePresetFilePath(const PresetFilePanel& panel, void (PresetLibrary::*chosen)(const QString&));
+    void choosePresetFileToSave();
     void saveToChosenPresetFile(const QString& path);
+    void savePresetFile(const QString& path);
+    void updateSelectedPreset();
+    bool hasCustomPresetNamed(const std::string& name) const;
+    // The answer goes on to `then` while the library lives.
+    void ask(const PresetQuestion& question, std::function<void(std::optional<int> button)> then);
     // The user hears that it failed and reads which file and why; the log
     // says it too.
     void refusePresetFile(const QString& notice, const QString& path, const PresetFileError& error);
