@@ -5,6 +5,7 @@
 #include "desktop/Desktop.h"
 #include "input/PlatformKeyboardReaders.h"
 #include "storage/AppPreferences.h"
+#include "window/HistoryGestures.h"
 #include "window/PresetFileDialogs.h"
 #include "window/WindowModels.h"
 #include "window/WindowResources.h"
@@ -71,6 +72,8 @@ bool ApplicationShell::launch()
         return false;
     connect(&models_->requests(), &WindowRequests::quitRequested, qGuiApp, &QGuiApplication::quit);
 
+    // The window owns it.
+    new HistoryGestures(*controller_->history(), *window_);
     dialogs_ = std::make_unique<PresetFileDialogs>(engine_, *window_);
     controller_->presetLibrary()->setPresetFilePanels(dialogs_->panels());
 

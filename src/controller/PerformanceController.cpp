@@ -45,6 +45,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
 {
     connectSettings();
     connectPresetLibrary();
+    history_ = new SettingsHistory(*presetLibrary_, this);
     preferences_.setProblemHandler([this](const QString& problem) { showPreferencesProblem(problem); });
     // The notes go quiet where they sound; the keys stay free to play at
     // the new output.

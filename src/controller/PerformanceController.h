@@ -5,6 +5,7 @@
 #include "controller/NoticeQueue.h"
 #include "controller/PerformanceSettings.h"
 #include "controller/PresetLibrary.h"
+#include "controller/SettingsHistory.h"
 #include "engine/MidiNoteEngine.h"
 #include "input/SystemKeyboardMap.h"
 #include "midi/MidiOutputManager.h"
@@ -34,6 +35,8 @@ class PerformanceController : public QObject {
     Q_PROPERTY(MidiOutputManager* midi READ midi CONSTANT)
 
     Q_PROPERTY(PresetLibrary* presetLibrary READ presetLibrary CONSTANT)
+    // Undo and Redo of the settings and the presets.
+    Q_PROPERTY(SettingsHistory* history READ history CONSTANT)
     // A settings write that failed, or a settings file whose copy was kept,
     // for the window to show once; problems told meanwhile follow one by one.
     Q_PROPERTY(QString preferencesProblem READ preferencesProblem NOTIFY preferencesProblemChanged)
@@ -74,6 +77,7 @@ public:
 
     KeyHighlights* keyHighlights() const { return keyHighlights_; }
     PresetLibrary* presetLibrary() const { return presetLibrary_; }
+    SettingsHistory* history() const { return history_; }
 
     const QString& preferencesProblem() const { return preferencesProblems_.shown(); }
     Q_INVOKABLE void dismissPreferencesProblem();
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<MidiNoteEngine> engine_;
     KeyHighlights* keyHighlights_;
     KeyInputs* keyInputs_;
+    SettingsHistory* history_ = nullptr;
     QString currentChordText_ = QStringLiteral("-");
     bool didSendShutdownPanic_ = false;
 };

@@ -42,6 +42,56 @@ const TAVROPreset* PresetLibrary::findPreset(const std::string& id) const
     return nullptr;
 }
 
+PresetLibrary::ChangeBatch::ChangeBatch(PresetLibrary& library)
+    : library_(library)
+{
+    ++library_.changeBatches_;
+}
+
+PresetLibrary::ChangeBatch::~ChangeBatch()
+{
+    if (--library_.changeBatches_ > 0 || !library_.changedInBatch_)
+        return;
+    library_.changedInBatch_ = false;
+    emit library_.changed();
+}
+
+void PresetLibrary::tellChanged()
+{
+    if (changeBatches_ > 0)
+        changedInBatch_ = true;
+    else
+        emit changed();
+}
+
+PresetLibrary::Snapshot PresetLibrary::snapshot() const
+{
+    return {presetList(), selectedPresetID_, savedState_, currentState()};
+}
+
+void PresetLibrary::restore(const Snapshot& snapshot)
+{
+    const ChangeBatch batch(*this);
+    if (snapshot.presets != presetList())
+        setPresetList(snapshot.presets);
+    const bool reselects = snapshot.selectedPresetID != selectedPresetID_;
+    if (reselects) {
+        selectedPresetID_ = snapshot.selectedPresetID;
+        emit selectedPresetIDChanged();
+        AppPreferences::saveSelectedPresetID(preferences_, selectedPresetID_);
+    }
+    savedState_ = snapshot.savedState;
+    applyState(snapshot.state, reselects);
+    settingsChanged();
+}
+
+void PresetLibrary::setPresetList(std::vector<TAVROPreset> presets)
+{
+    PresetStore::save(preferences_, presets);
+    presetList_->setPresets(std::move(presets));
+    tellChanged();
+}
+
 void PresetLibrary::setSelectedPresetID(const QString& id)
 {
     selectPreset(id.toStdString());
@@ -51,6 +101,7 @@ void PresetLibrary::selectPreset(const std::string& id)
 {
     if (id == selectedPresetID_)
         return;
+    const ChangeBatch batch(*this);
     selectedPresetID_ = id;
     emit selectedPresetIDChanged();
     loadSelectedPreset();
@@ -88,6 +139,7 @@ void PresetLibrary::settingsChanged()
         isEdited_ = edited;
         emit isEditedChanged();
     }
+    tellChanged();
     if (edits_ == keptEdits_ || pendingKeeping_)
         return;
     pendingKeeping_ = scheduler_.schedule(editsKeepingDelay, [this] {
@@ -114,8 +166,7 @@ void PresetLibrary::upsertPreset(const TAVROPreset& preset)
         *sameName = preset;
     else
         presets.push_back(preset);
-    PresetStore::save(preferences_, presets);
-    presetList_->setPresets(std::move(presets));
+    setPresetList(std::move(presets));
 }
 
 std::string PresetLibrary::currentPresetNameForSaving() const
@@ -165,6 +216,7 @@ std::optional<PresetFileError> PresetLibrary::loadPresetFile(const QString& path
     const auto read = PresetStore::read(path);
     if (!read.preset)
         return read.error;
+    const ChangeBatch batch(*this);
     applyState(read.preset->state, false);
     upsertPreset(*read.preset);
     // Choosing the preset stores the selection and releases what sounds.
@@ -250,9 +302,9 @@ void PresetLibrary::updateSelectedPreset()
     const auto selected = std::ranges::find(presets, selectedPresetID_, &TAVROPreset::id);
     if (selected == presets.end())
         return;
+    const ChangeBatch batch(*this);
     selected->state = currentState();
-    PresetStore::save(preferences_, presets);
-    presetList_->setPresets(std::move(presets));
+    setPresetList(std::move(presets));
     savedState_ = currentState();
     settingsChanged();
 }
@@ -265,6 +317,7 @@ void PresetLibrary::savePresetFile(const QString& path)
         refusePresetFile(tr("TAVRO could not save the preset file %1: %2"), path, *error);
         return;
     }
+    const ChangeBatch batch(*this);
     upsertPreset(preset);
     selectPreset(preset.id);
 }

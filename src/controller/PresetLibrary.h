@@ -39,6 +39,17 @@ class PresetLibrary : public QObject {
     Q_PROPERTY(bool isEdited READ isEdited NOTIFY isEditedChanged)
 
 public:
+    // What Undo brings back: the presets, the one chosen with what choosing
+    // it put in place, and the settings.
+    struct Snapshot {
+        std::vector<TAVROPreset> presets;
+        std::string selectedPresetID;
+        ClavioState savedState;
+        ClavioState state;
+
+        bool operator==(const Snapshot&) const = default;
+    };
+
     // Starts from the presets read from `preferences`, with
     // `selectedPresetID` chosen as having put `savedState` in place; that
     // state is not handed over, since the owner starts from it or from the
@@ -90,6 +101,11 @@ public:
     // Changes wait for that moment to pass.
     bool hasEditsToKeep() const { return pendingKeeping_ != 0; }
 
+    Snapshot snapshot() const;
+    // Puts it all in place again and stores it, as a change made by the
+    // player would; notes sound on unless another preset is chosen.
+    void restore(const Snapshot& snapshot);
+
     const QString& presetsProblem() const { return presetsProblems_.shown(); }
     Q_INVOKABLE void dismissPresetsProblem();
 
@@ -97,8 +113,25 @@ signals:
     void selectedPresetIDChanged();
     void presetsProblemChanged();
     void isEditedChanged();
+    // After each change the player made, once for a change of several parts.
+    void changed();
 
 private:
+    // The changes made while one lives are one.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(PresetLibrary& library);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        PresetLibrary& library_;
+    };
+
+    void tellChanged();
+    // Stores the list and shows it.
+    void setPresetList(std::vector<TAVROPreset> presets);
     void selectPreset(const std::string& id);
     void loadSelectedPreset();
     const TAVROPreset* findPreset(const std::string& id) const;
@@ -130,4 +163,6 @@ private:
     std::optional<TAVROPreset> edits_;
     std::optional<TAVROPreset> keptEdits_;
     Scheduler::TaskId pendingKeeping_ = 0;
+    int changeBatches_ = 0;
+    bool changedInBatch_ = false;
 };

@@ -157,6 +157,42 @@ TEST_F(ProblemNotice, TellsWhyThePresetFileOfTheStartCannotBeLoaded)
     EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"default"_s);
 }
 
+// The player drags the Velocity slider through several values, from press
+// to release: Ctrl+Z takes the whole drag back in one step, Ctrl+Shift+Z
+// brings it again, and a key played meanwhile is no step.
+class SettingsHistoryInTheWindow : public ShellFixture {};
+
+TEST_F(SettingsHistoryInTheWindow, ASliderDragIsOneStepOfCtrlZ)
+{
+    ASSERT_TRUE(start());
+    QQuickWindow& window = this->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* control = window.findChild<QQuickItem*>(u"velocityControl"_s);
+    ASSERT_TRUE(control);
+    const QList<QQuickItem*> sliders = control->findChildren<QQuickItem*>();
+    const auto slider = std::find_if(sliders.begin(), sliders.end(),
+                                     [](const QQuickItem* item) { return item->property("usableWidth").isValid(); });
+    ASSERT_NE(slider, sliders.end());
+    const auto at = [&](double fraction) {
+        return (*slider)->mapToScene(QPointF((*slider)->width() * fraction, (*slider)->height() / 2)).toPoint();
+    };
+    PerformanceSettings& settings = *shell().controller().settings();
+    const int before = settings.velocity();
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, at(0.2));
+    for (const double fraction : {0.3, 0.4, 0.5})
+        QTest::mouseMove(&window, at(fraction));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at(0.5));
+    const int dragged = settings.velocity();
+    ASSERT_NE(dragged, before);
+    QTest::keyClick(&window, Qt::Key_A);
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(settings.velocity(), before);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(settings.velocity(), dragged);
+}
+
 class FirstStartTour : public ShellFixture {
 protected:
     FirstStartTour() { storedPreferences().setBool(PreferenceKeys::tutorialCompleted.name, false); }

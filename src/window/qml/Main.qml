@@ -85,6 +85,8 @@ Window {
         checksForUpdatesAutomatically: window.checksForUpdatesAutomatically
         isPresetEdited: window.controller.presetLibrary.isEdited
         onRevertToSavedRequested: window.controller.presetLibrary.revertToSaved()
+        onUndoRequested: window.controller.history.undo()
+        onRedoRequested: window.controller.history.redo()
         onCheckForUpdatesRequested: window.requests.checkForUpdatesRequested()
         onAutomaticUpdateChecksChosen: checks => window.requests.automaticUpdateChecksChosen(checks)
         onQuitRequested: window.requests.quitRequested()

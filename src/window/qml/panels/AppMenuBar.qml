@@ -19,6 +19,9 @@ MenuBar {
     signal closeRequested()
     signal minimizeRequested()
     signal revertToSavedRequested()
+    // Undo and Redo of the settings, where no text field takes them.
+    signal undoRequested()
+    signal redoRequested()
 
     function editTarget() {
         // The Edit menu serves the text fields of the bar's own window.
@@ -106,8 +109,16 @@ MenuBar {
     AppMenu {
         title: "Edit"
 
-        Action { text: "Undo"; shortcut: "Ctrl+Z"; onTriggered: bar.edit("undo") }
-        Action { text: "Redo"; shortcut: "Ctrl+Shift+Z"; onTriggered: bar.edit("redo") }
+        Action {
+            text: "Undo"
+            shortcut: "Ctrl+Z"
+            onTriggered: bar.editTarget() ? bar.edit("undo") : bar.undoRequested()
+        }
+        Action {
+            text: "Redo"
+            shortcut: "Ctrl+Shift+Z"
+            onTriggered: bar.editTarget() ? bar.edit("redo") : bar.redoRequested()
+        }
         MenuSeparator {}
         Action { text: "Cut"; shortcut: "Ctrl+X"; onTriggered: bar.edit("cut") }
         Action { text: "Copy"; shortcut: "Ctrl+C"; onTriggered: bar.edit("copy") }
