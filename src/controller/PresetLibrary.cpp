@@ -169,6 +169,55 @@ void PresetLibrary::upsertPreset(const TAVROPreset& preset)
     setPresetList(std::move(presets));
 }
 
+bool PresetLibrary::isCustomPresetSelected() const
+{
+    const TAVROPreset* selected = findPreset(selectedPresetID_);
+    return selected && !selected->isBuiltIn;
+}
+
+QString PresetLibrary::presetName(const QString& id) const
+{
+    const TAVROPreset* preset = findPreset(id.toStdString());
+    return preset ? QString::fromStdString(preset->name) : QString();
+}
+
+bool PresetLibrary::renamePreset(const QString& id, const QString& name)
+{
+    const std::string newName = name.trimmed().toStdString();
+    const TAVROPreset* preset = findPreset(id.toStdString());
+    if (!preset || preset->isBuiltIn || newName.empty())
+        return false;
+    if (newName == preset->name)
+        return true;
+    if (std::ranges::any_of(presetList(), [&](const TAVROPreset& other) { return other.name == newName; }))
+        return false;
+    auto presets = presetList();
+    std::ranges::find(presets, preset->id, &TAVROPreset::id)->name = newName;
+    const ChangeBatch batch(*this);
+    setPresetList(std::move(presets));
+    // The kept edits name the preset as it is now called.
+    settingsChanged();
+    return true;
+}
+
+void PresetLibrary::deletePreset(const QString& id)
+{
+    const TAVROPreset* preset = findPreset(id.toStdString());
+    if (!preset || preset->isBuiltIn)
+        return;
+    const ChangeBatch batch(*this);
+    if (preset->id == selectedPresetID_) {
+        selectedPresetID_ = TAVROPreset::defaultPreset().id;
+        emit selectedPresetIDChanged();
+        AppPreferences::saveSelectedPresetID(preferences_, selectedPresetID_);
+        savedState_ = TAVROPreset::defaultPreset().state;
+    }
+    auto presets = presetList();
+    std::erase_if(presets, [&](const TAVROPreset& entry) { return entry.id == id.toStdString(); });
+    setPresetList(std::move(presets));
+    settingsChanged();
+}
+
 std::string PresetLibrary::currentPresetNameForSaving() const
 {
     const TAVROPreset* selected = findPreset(selectedPresetID_);

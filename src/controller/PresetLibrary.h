@@ -37,6 +37,8 @@ class PresetLibrary : public QObject {
     Q_PROPERTY(QString presetsProblem READ presetsProblem NOTIFY presetsProblemChanged)
     // The settings differ from those of the chosen preset.
     Q_PROPERTY(bool isEdited READ isEdited NOTIFY isEditedChanged)
+    // The chosen preset is one the player may rename or delete.
+    Q_PROPERTY(bool isCustomPresetSelected READ isCustomPresetSelected NOTIFY selectedPresetIDChanged)
 
 public:
     // What Undo brings back: the presets, the one chosen with what choosing
@@ -73,6 +75,17 @@ public:
     void setSelectedPresetID(const QString& id);
     // Replaces the custom preset of the same name, or adds it at the end.
     void upsertPreset(const TAVROPreset& preset);
+    bool isCustomPresetSelected() const;
+    // The preset's name; empty for an id of no preset.
+    Q_INVOKABLE QString presetName(const QString& id) const;
+    // Renames a custom preset in its place in the list. False, changing
+    // nothing, for the built-in preset and for a name that is empty or that
+    // another preset has.
+    Q_INVOKABLE bool renamePreset(const QString& id, const QString& name);
+    // Deletes a custom preset; Undo brings it back. Deleting the chosen one
+    // chooses the built-in preset and keeps the settings as they are, as
+    // its edits, so that nothing the player set is lost.
+    Q_INVOKABLE void deletePreset(const QString& id);
     std::string currentPresetNameForSaving() const;
     // What the save panel offers: that name as one file name with the
     // preset suffix, so that no name can choose another folder.

@@ -134,4 +134,87 @@ TEST_F(History, AChangeAfterUndoEndsRedo)
     EXPECT_EQ(settings().state(), TAVROPreset::defaultPreset().state);
 }
 
+// Custom presets renamed and deleted in their place in the list, each
+// brought back by Undo in that place, the stored list too.
+class ManagedPresets : public History {
+protected:
+    void SetUp() override
+    {
+        PresetStore::save(preferences(), {TAVROPreset::defaultPreset(), mine, other});
+        startController(std::make_unique<NullMidiBackend>());
+    }
+
+    PresetLibrary& library() { return *controller().presetLibrary(); }
+    std::vector<std::string> names()
+    {
+        std::vector<std::string> list;
+        for (const auto& preset : library().presetList())
+            list.push_back(preset.name);
+        return list;
+    }
+    std::vector<TAVROPreset> stored() { return PresetStore::load(preferences()).presets; }
+
+    TAVROPreset other{"O1", "Other", TAVROPreset::defaultPreset().state, false};
+};
+
+TEST_F(ManagedPresets, RenameKeepsThePlaceAndUndoGivesTheNameBack)
+{
+    const auto before = library().presetList();
+    // Neither the built-in preset nor a name another preset has, nor none.
+    EXPECT_FALSE(library().renamePreset(u"default"_s, u"Mine 2"_s));
+    EXPECT_FALSE(library().renamePreset(u"M1"_s, u"Other"_s));
+    EXPECT_FALSE(library().renamePreset(u"M1"_s, u"Default"_s));
+    EXPECT_FALSE(library().renamePreset(u"M1"_s, u"   "_s));
+    EXPECT_EQ(library().presetList(), before);
+    EXPECT_FALSE(history().canUndo());
+
+    EXPECT_TRUE(library().renamePreset(u"M1"_s, u" Warm Pad "_s));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Default", "Warm Pad", "Other"}));
+    EXPECT_EQ(library().presetList()[1].id, "M1");
+    EXPECT_EQ(stored(), library().presetList());
+
+    history().undo();
+    EXPECT_EQ(library().presetList(), before);
+    EXPECT_EQ(stored(), before);
+    history().redo();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Default", "Warm Pad", "Other"}));
+}
+
+TEST_F(ManagedPresets, DeleteIsUndoneInItsPlace)
+{
+    const auto before = library().presetList();
+    library().deletePreset(u"default"_s);
+    EXPECT_EQ(library().presetList(), before);
+
+    library().deletePreset(u"M1"_s);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Default", "Other"}));
+    EXPECT_EQ(stored(), library().presetList());
+    history().undo();
+    EXPECT_EQ(library().presetList(), before);
+    EXPECT_EQ(stored(), before);
+}
+
+// Deleting the chosen preset loses none of its settings: they stay, as
+// edits of the built-in preset, and Undo chooses the preset again.
+TEST_F(ManagedPresets, DeletingTheChosenPresetKeepsItsSettings)
+{
+    library().setSelectedPresetID(u"M1"_s);
+    settings().setVelocity(55);
+    const ClavioState playing = settings().state();
+
+    library().deletePreset(u"M1"_s);
+    EXPECT_EQ(library().selectedPresetID(), u"default"_s);
+    EXPECT_FALSE(library().isCustomPresetSelected());
+    EXPECT_EQ(settings().state(), playing);
+    EXPECT_TRUE(library().isEdited());
+
+    history().undo();
+    EXPECT_EQ(library().selectedPresetID(), u"M1"_s);
+    EXPECT_EQ(settings().state(), playing);
+    EXPECT_TRUE(library().isEdited());
+    history().undo();
+    EXPECT_EQ(settings().state(), mine.state);
+    EXPECT_FALSE(library().isEdited());
+}
+
 } // namespace

@@ -12,6 +12,8 @@ MenuBar {
     property bool checksForUpdatesAutomatically: false
     // The settings differ from the chosen preset's.
     property bool isPresetEdited: false
+    // The chosen preset can be renamed and deleted.
+    property bool isCustomPresetSelected: false
 
     signal checkForUpdatesRequested()
     signal automaticUpdateChecksChosen(bool checks)
@@ -19,6 +21,8 @@ MenuBar {
     signal closeRequested()
     signal minimizeRequested()
     signal revertToSavedRequested()
+    signal renamePresetRequested()
+    signal deletePresetRequested()
     // Undo and Redo of the settings, where no text field takes them.
     signal undoRequested()
     signal redoRequested()
@@ -129,6 +133,16 @@ MenuBar {
             text: qsTr("Revert to Saved")
             enabled: bar.isPresetEdited
             onTriggered: bar.revertToSavedRequested()
+        }
+        Action {
+            text: qsTr("Rename Preset\u2026")
+            enabled: bar.isCustomPresetSelected
+            onTriggered: bar.renamePresetRequested()
+        }
+        Action {
+            text: qsTr("Delete Preset")
+            enabled: bar.isCustomPresetSelected
+            onTriggered: bar.deletePresetRequested()
         }
     }
 
