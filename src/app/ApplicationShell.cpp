@@ -1,18 +1,17 @@
 #include "app/ApplicationShell.h"
 
-#include "app/AppLog.h"
 #include "app/UpdateCoordinator.h"
 #include "controller/PerformanceController.h"
 #include "desktop/Desktop.h"
 #include "input/PlatformKeyboardReaders.h"
 #include "storage/AppPreferences.h"
+#include "window/HistoryGestures.h"
 #include "window/PresetFileDialogs.h"
 #include "window/WindowModels.h"
 #include "window/WindowResources.h"
 #include "window/WindowSizing.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -21,7 +20,6 @@
 namespace {
 
 const QUrl windowUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/Main.qml"));
-const QUrl problemNoticeUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/ProblemNotice.qml"));
 
 } // namespace
 
@@ -74,6 +72,8 @@ bool ApplicationShell::launch()
         return false;
     connect(&models_->requests(), &WindowRequests::quitRequested, qGuiApp, &QGuiApplication::quit);
 
+    // The window owns it.
+    new HistoryGestures(*controller_->history(), *window_);
     dialogs_ = std::make_unique<PresetFileDialogs>(engine_, *window_);
     controller_->presetLibrary()->setPresetFilePanels(dialogs_->panels());
 
@@ -125,43 +125,19 @@ void ApplicationShell::placeWindow(QQuickWindow& window)
     }
 }
 
-std::optional<QString> ApplicationShell::open(const CommandLineRequest& request)
+void ApplicationShell::open(const CommandLineRequest& request)
 {
-    if (!request.presetFile)
-        return std::nullopt;
-    const auto error = controller_->presetLibrary()->loadPresetFile(*request.presetFile);
-    if (!error)
-        return std::nullopt;
-    qCWarning(lcApp).noquote() << "Cannot load" << *request.presetFile << "-" << error->message;
-    return tr("TAVRO could not load the preset file %1: %2")
-        .arg(QDir::toNativeSeparators(*request.presetFile), error->message);
+    if (request.presetFile)
+        controller_->presetLibrary()->openPresetFile(*request.presetFile);
 }
 
 void ApplicationShell::openHandedOver(const QStringList& arguments, const QString& workingDirectory,
                                       const QString& activationToken, const QString& startupId)
 {
     CommandLine commandLine;
-    if (commandLine.parse(arguments)) {
-        // The later start has ended by now; only this window can tell.
-        if (const auto refusal = open(commandLine.request(workingDirectory)))
-            showProblem(*refusal);
-    }
+    if (commandLine.parse(arguments))
+        open(commandLine.request(workingDirectory));
     bringToFront(activationToken, startupId);
-}
-
-void ApplicationShell::showProblem(const QString& text)
-{
-    if (!window_)
-        return;
-    QQmlComponent component(&engine_, problemNoticeUrl);
-    QObject* notice = component.createWithInitialProperties(
-        {{QStringLiteral("text"), text}, {QStringLiteral("parentWindow"), QVariant::fromValue(window_.data())}});
-    if (!notice) {
-        qCWarning(lcApp).noquote() << component.errorString();
-        return;
-    }
-    notice->setParent(this);
-    connect(notice, SIGNAL(dismissed()), notice, SLOT(deleteLater()));
 }
 
 void ApplicationShell::bringToFront(const QString& activationToken, const QString& startupId)

@@ -14,7 +14,6 @@
 #include <QQuickWindow>
 
 #include <memory>
-#include <optional>
 
 class PerformanceController;
 class PresetFileDialogs;
@@ -43,10 +42,10 @@ public:
     // the startup id carries, against the user's later input.
     void bringToFront(const QString& activationToken = {}, const QString& startupId = {});
     // What a start asked for once the window is there: the preset file is
-    // loaded as the Load button loads it. A later start's choice of MIDI
-    // system comes too late and is left alone. Says, for the user, why the
-    // file was not loaded, where it was not.
-    std::optional<QString> open(const CommandLineRequest& request);
+    // loaded as the Load button loads it, and one that cannot be loaded is
+    // told in the window. A later start's choice of MIDI system comes too
+    // late and is left alone.
+    void open(const CommandLineRequest& request);
     // A later start's command line, handed over by it; TAVRO comes to the
     // front, and a preset file it cannot load is told in its window.
     void openHandedOver(const QStringList& arguments, const QString& workingDirectory,
@@ -60,8 +59,6 @@ public:
 
 private:
     void placeWindow(QQuickWindow& window);
-    // A notice over the window, until the user closes it.
-    void showProblem(const QString& text);
     void startUpdateChecks();
     void silenceBeforeExit();
     // The backend, remembering the connections of TAVRO's ports in the

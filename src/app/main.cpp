@@ -92,17 +92,19 @@ int main(int argc, char** argv)
     }
     const CommandLineRequest request = commandLine.request(QDir::currentPath());
     // A file that cannot be loaded is told here, by the start that was given
-    // it, also when a running TAVRO would have loaded it.
+    // it, also when a running TAVRO would have loaded it; the window tells
+    // it too, since a start from the file manager has no terminal.
+    bool presetFileIsUnreadable = false;
     if (request.presetFile) {
         if (const auto error = PresetStore::read(*request.presetFile).error) {
             printLine(stderr, QStringLiteral("tavro: cannot load %1: %2").arg(*request.presetFile, error->message));
-            return 1;
+            presetFileIsUnreadable = true;
         }
     }
 
     SingleInstance instance(SingleInstance::socketPathForCurrentUser());
     if (instance.handOverToRunningInstance(QCoreApplication::arguments(), startupId))
-        return 0;
+        return presetFileIsUnreadable ? 1 : 0;
 
     // The window draws every control itself; a desktop style would not
     // take its colours.

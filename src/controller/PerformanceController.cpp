@@ -34,8 +34,8 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , preferences_(preferences)
     , keyboardMap_(std::move(keyboardMap))
     , midi_(new MidiOutputManager(std::move(backend), scheduler, this))
-    , presetLibrary_(new PresetLibrary(preferences, std::move(startup.presets), std::move(startup.selectedPresetID),
-                                       this))
+    , presetLibrary_(new PresetLibrary(preferences, scheduler, std::move(startup.presets),
+                                       std::move(startup.selectedPresetID), std::move(startup.savedState), this))
     , launchAtLoginEnabled_(loginItemIsEnabled())
     , settings_(new PerformanceSettings(std::move(startup.state), this))
     , engine_(std::make_unique<MidiNoteEngine>(layout()))
@@ -46,6 +46,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
 {
     connectSettings();
     connectPresetLibrary();
+    history_ = new SettingsHistory(*presetLibrary_, this);
     preferences_.setProblemHandler([this](const QString& problem) { showPreferencesProblem(problem); });
     // The notes go quiet where they sound; the keys stay free to play at
     // the new output.
@@ -156,30 +157,13 @@ void PerformanceController::updateCurrentChord()
 
 void PerformanceController::showPreferencesProblem(const QString& problem)
 {
-    // Every problem the store tells is one the user hears of, also when it
-    // says what the open notice says: a save that failed again after one
-    // that worked.
-    if (!preferencesProblem_.isEmpty()) {
-        waitingPreferencesProblems_.push_back(problem);
-        return;
-    }
-    preferencesProblem_ = problem;
-    emit preferencesProblemChanged();
+    if (preferencesProblems_.tell(problem))
+        emit preferencesProblemChanged();
 }
 
 void PerformanceController::dismissPreferencesProblem()
 {
-    if (preferencesProblem_.isEmpty())
-        return;
-    // Cleared before the next is shown, so that the window closes its notice
-    // and opens another: a dialog of the desktop keeps the text it opened with.
-    preferencesProblem_.clear();
-    emit preferencesProblemChanged();
-    if (waitingPreferencesProblems_.empty())
-        return;
-    preferencesProblem_ = waitingPreferencesProblems_.front();
-    waitingPreferencesProblems_.pop_front();
-    emit preferencesProblemChanged();
+    preferencesProblems_.dismiss([this] { emit preferencesProblemChanged(); });
 }
 
 void PerformanceController::setLaunchAtLoginEnabled(bool enabled)
@@ -208,6 +192,7 @@ void PerformanceController::applicationBecameActive()
 // reset shows what the new settings light.
 void PerformanceController::connectSettings()
 {
+    connect(settings_, &PerformanceSettings::stateChanged, presetLibrary_, &PresetLibrary::settingsChanged);
     connect(settings_, &PerformanceSettings::stateChanged, keyHighlights_,
             [this] { keyHighlights_->setSettings(state()); });
     connect(settings_, &PerformanceSettings::playingResetNeeded, this, &PerformanceController::resetPlayingState);
@@ -220,6 +205,7 @@ void PerformanceController::connectPresetLibrary()
         settings_->setState(state, alwaysReset);
     };
     presetLibrary_->currentState = [this] { return state(); };
+    presetLibrary_->settingsChanged();
 }
 
 void PerformanceController::setCurrentChordText(const QString& text)

@@ -2,9 +2,11 @@
 
 #include "controller/KeyHighlights.h"
 #include "controller/KeyInputs.h"
+#include "controller/NoticeQueue.h"
 #include "controller/PerformanceSettings.h"
 #include "controller/PlayingKeys.h"
 #include "controller/PresetLibrary.h"
+#include "controller/SettingsHistory.h"
 #include "engine/MidiNoteEngine.h"
 #include "input/SystemKeyboardMap.h"
 #include "midi/MidiOutputManager.h"
@@ -13,7 +15,6 @@
 #include <QObject>
 #include <QString>
 
-#include <deque>
 #include <memory>
 
 // The hub of the window: owns the playing settings, the note engine, the
@@ -36,6 +37,8 @@ class PerformanceController : public QObject {
     Q_PROPERTY(MidiOutputManager* midi READ midi CONSTANT)
 
     Q_PROPERTY(PresetLibrary* presetLibrary READ presetLibrary CONSTANT)
+    // Undo and Redo of the settings and the presets.
+    Q_PROPERTY(SettingsHistory* history READ history CONSTANT)
     // A settings write that failed, or a settings file whose copy was kept,
     // for the window to show once; problems told meanwhile follow one by one.
     Q_PROPERTY(QString preferencesProblem READ preferencesProblem NOTIFY preferencesProblemChanged)
@@ -77,8 +80,9 @@ public:
     KeyHighlights* keyHighlights() const { return keyHighlights_; }
     PlayingKeys* playingKeys() const { return playingKeys_; }
     PresetLibrary* presetLibrary() const { return presetLibrary_; }
+    SettingsHistory* history() const { return history_; }
 
-    const QString& preferencesProblem() const { return preferencesProblem_; }
+    const QString& preferencesProblem() const { return preferencesProblems_.shown(); }
     Q_INVOKABLE void dismissPreferencesProblem();
 
     // Launch at login.
@@ -117,15 +121,14 @@ private:
     std::unique_ptr<SystemKeyboardMap> keyboardMap_;
     MidiOutputManager* midi_;
     PresetLibrary* presetLibrary_;
-    // The notice shown, and those told while it was open, oldest first.
-    QString preferencesProblem_;
-    std::deque<QString> waitingPreferencesProblems_;
+    NoticeQueue preferencesProblems_;
     bool launchAtLoginEnabled_ = false;
     PerformanceSettings* settings_;
     std::unique_ptr<MidiNoteEngine> engine_;
     KeyHighlights* keyHighlights_;
     PlayingKeys* playingKeys_;
     KeyInputs* keyInputs_;
+    SettingsHistory* history_ = nullptr;
     QString currentChordText_ = QStringLiteral("-");
     bool didSendShutdownPanic_ = false;
 };

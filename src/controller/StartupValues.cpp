@@ -8,11 +8,14 @@ StartupValues::StartupValues(PreferenceStore& preferences, const SystemKeyboardM
     : hotkey(AppPreferences::loadGlobalPlayHotkey(preferences))
     , presets(PresetStore::load(preferences))
     , selectedPresetID(AppPreferences::loadSelectedPresetID(preferences, presets.presets))
-    , state(initialPreset().state)
+    , savedState(initialPreset().state)
 {
     if (initialPreset().isBuiltIn)
-        state.keyboardLayout =
-            startKeyboardLayout(preferences, keyboardMap, sessionLanguage).value_or(state.keyboardLayout);
+        savedState.keyboardLayout =
+            startKeyboardLayout(preferences, keyboardMap, sessionLanguage).value_or(savedState.keyboardLayout);
+    // Changes made to another preset, one deleted since, are not this one's.
+    const auto edited = AppPreferences::loadEditedPreset(preferences);
+    state = edited && edited->id == selectedPresetID ? edited->state : savedState;
 }
 
 const TAVROPreset& StartupValues::initialPreset() const

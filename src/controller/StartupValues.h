@@ -18,6 +18,9 @@ struct StartupValues {
     Hotkey hotkey;
     PresetLoadResult presets;
     std::string selectedPresetID;
+    // The chosen preset's settings, as choosing it puts them in place.
+    ClavioState savedState;
+    // Those settings, or the player's changes of them kept from the last run.
     ClavioState state;
 
     // `keyboardMap` may be null where the window system's map cannot be

@@ -5,6 +5,7 @@
 #include "storage/JsonText.h"
 #include "storage/LegacyPreferenceLookup.h"
 #include "storage/PreferenceKeys.h"
+#include "storage/TAVROPreset.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,24 @@ void AppPreferences::saveStartKeyboardLayout(PreferenceStore& store, KeyboardLay
 {
     store.setString(PreferenceKeys::startKeyboardLayout.name,
                     QString::fromUtf8(KeyboardLayoutKinds::rawValue(layout)));
+}
+
+std::optional<TAVROPreset> AppPreferences::loadEditedPreset(const PreferenceStore& store)
+{
+    const auto data = store.data(PreferenceKeys::editedPreset.name);
+    if (!data || data->isEmpty())
+        return std::nullopt;
+    return TAVROPresetCoding::decode(json::parse(data->begin(), data->end(), nullptr, false)).preset;
+}
+
+void AppPreferences::saveEditedPreset(PreferenceStore& store, const std::optional<TAVROPreset>& edited)
+{
+    if (!edited) {
+        store.setData(PreferenceKeys::editedPreset.name, {});
+        return;
+    }
+    if (const auto text = JsonText::compact(TAVROPresetCoding::encode(*edited)))
+        store.setData(PreferenceKeys::editedPreset.name, QByteArray::fromStdString(*text));
 }
 
 AppPreferences::MidiConnections AppPreferences::loadMidiConnections(const PreferenceStore& store)

@@ -41,6 +41,12 @@ public:
     static MidiConnections loadMidiConnections(const PreferenceStore& store);
     static void saveMidiConnections(PreferenceStore& store, const MidiConnections& connections);
 
+    // The selected preset with the settings the player changed since
+    // choosing it; nothing while they are its own, or when the stored value
+    // does not decode.
+    static std::optional<TAVROPreset> loadEditedPreset(const PreferenceStore& store);
+    static void saveEditedPreset(PreferenceStore& store, const std::optional<TAVROPreset>& edited);
+
     // On until the user turns it off.
     static bool checksForUpdatesAutomatically(const PreferenceStore& store);
     static void saveChecksForUpdatesAutomatically(PreferenceStore& store, bool checks);

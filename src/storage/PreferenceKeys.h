@@ -52,6 +52,11 @@ inline constexpr PreferenceKey startKeyboardLayout{"TAVRO.StartKeyboardLayout.v1
 inline constexpr PreferenceKey midiConnections{"TAVRO.MidiConnections.v1"_L1, {}};
 // Boolean: the choice of "Check for updates automatically"; absent, it is on.
 inline constexpr PreferenceKey checkForUpdatesAutomatically{"TAVRO.CheckForUpdatesAutomatically.v1"_L1, {}};
+// Data: the compact JSON of the selected preset as the player changed it
+// since choosing it, in the form of the preset list's entries (its id and
+// name with the changed settings); empty while the settings are the
+// preset's own. A release that knows no such key ignores it.
+inline constexpr PreferenceKey editedPreset{"TAVRO.EditedPreset.v1"_L1, {}};
 // Boolean: the quick tour was completed or dismissed.
 inline constexpr PreferenceKey tutorialCompleted{"TAVRO.TutorialCompleted.v1"_L1, {}};
 

@@ -7,6 +7,7 @@
 #include "controller/PerformanceSettings.h"
 #include "controller/PlayingKeys.h"
 #include "controller/PresetLibrary.h"
+#include "controller/SettingsHistory.h"
 #include "controller/PresetListModel.h"
 #include "input/GlobalKeyboardController.h"
 #include "midi/MidiOutputManager.h"
@@ -79,6 +80,13 @@ struct PresetLibraryForeign {
     QML_FOREIGN(PresetLibrary)
     QML_NAMED_ELEMENT(PresetLibrary)
     QML_UNCREATABLE("The presets come from the performance controller.")
+};
+
+struct SettingsHistoryForeign {
+    Q_GADGET
+    QML_FOREIGN(SettingsHistory)
+    QML_NAMED_ELEMENT(SettingsHistory)
+    QML_UNCREATABLE("The settings' history comes from the performance controller.")
 };
 
 struct PresetListModelForeign {

@@ -83,6 +83,22 @@ void acceptOnReturnInNameField(QQuickItem& dialog, const QString& acceptLabel)
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
+// The save dialog's name field takes the keys at once, with the offered
+// name selected up to its suffix, so that typing replaces the name.
+void focusNameField(QQuickItem& dialog)
+{
+    QQuickItem* const nameField = findItem(dialog, [](const QQuickItem& item) {
+        return item.isVisible() && item.objectName() == QLatin1String("fileNameTextField");
+    });
+    if (!nameField)
+        return;
+    nameField->forceActiveFocus(Qt::PopupFocusReason);
+    const QString name = nameField->property("text").toString();
+    const QString suffix = QLatin1Char('.') + PresetStore::fileType().suffix;
+    const int end = name.endsWith(suffix) ? int(name.size() - suffix.size()) : int(name.size());
+    QMetaObject::invokeMethod(nameField, "select", Q_ARG(int, 0), Q_ARG(int, end));
+}
+
 // Qt's own dialog draws its folder path on a white ground whatever the
 // palette, which leaves the path's light texts of a dark palette unreadable:
 // give it the palette's ground for text.
@@ -110,6 +126,7 @@ void completeQtsOwnFileDialog(QQuickWindow& window, const QString& acceptLabel)
         return;
     acceptOnReturnInNameField(*dialog, acceptLabel);
     groundFolderPathInPalette(*dialog);
+    focusNameField(*dialog);
 }
 
 } // namespace
@@ -127,7 +144,10 @@ PresetFilePanels PresetFileDialogs::panels()
     return {[this](const PresetFilePanel& panel, PresetFilePanels::Answer answer) {
                 choosePath(panel, std::move(answer));
             },
-            [] { Desktop::bell(); }};
+            [] { Desktop::bell(); },
+            [this](const PresetQuestion& question, PresetFilePanels::Choice choice) {
+                ask(question, std::move(choice));
+            }};
 }
 
 void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanels::Answer answer)
@@ -166,9 +186,43 @@ void PresetFileDialogs::choosePath(const PresetFilePanel& panel, PresetFilePanel
     shown_.push_back({std::move(dialog), std::move(answer)});
 }
 
+void PresetFileDialogs::ask(const PresetQuestion& question, PresetFilePanels::Choice choice)
+{
+    auto* const window = qobject_cast<QQuickWindow*>(parent_.data());
+    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/TAVRO/qml/PresetQuestion.qml")));
+    std::unique_ptr<QObject> dialog(window ? component.createWithInitialProperties({
+                                                 {QStringLiteral("text"), question.text},
+                                                 {QStringLiteral("informativeText"), question.informativeText},
+                                                 {QStringLiteral("buttonTexts"), question.buttons},
+                                                 {QStringLiteral("parent"), QVariant::fromValue(window->contentItem())},
+                                                 {QStringLiteral("owner"), QVariant::fromValue(this)},
+                                             })
+                                           : nullptr);
+    if (!dialog) {
+        qCWarning(lcWindow, "The preset question could not be made: %s", qPrintable(component.errorString()));
+        choice(std::nullopt);
+        return;
+    }
+    QMetaObject::invokeMethod(dialog.get(), "open");
+    asked_.push_back({std::move(dialog), std::move(choice)});
+}
+
+void PresetFileDialogs::answer(QObject* question, int button)
+{
+    const auto asked = std::ranges::find_if(asked_, [&](const auto& a) { return a.dialog.get() == question; });
+    if (asked == asked_.end())
+        return;
+    const PresetFilePanels::Choice choice = std::move(asked->reply);
+    // The question is still in its own signal: it goes once that returns.
+    asked->dialog.release()->deleteLater();
+    asked_.erase(asked);
+    // Last, as the answer may show a dialog.
+    choice(button >= 0 ? std::optional(button) : std::nullopt);
+}
+
 void PresetFileDialogs::finish(QObject* dialog)
 {
-    const auto shown = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.dialog.get() == dialog; });
+    const auto shown = std::ranges::find_if(shown_, [&](const auto& s) { return s.dialog.get() == dialog; });
     if (shown == shown_.end())
         return;
     std::optional<QString> path = dialog->property("result").toInt() == acceptedResult
@@ -176,7 +230,7 @@ void PresetFileDialogs::finish(QObject* dialog)
                                       : std::nullopt;
     if (path && dialog->property("isSaving").toBool())
         path = withPresetSuffix(*path);
-    const PresetFilePanels::Answer answer = std::move(shown->answer);
+    const PresetFilePanels::Answer answer = std::move(shown->reply);
     // The dialog is still in its own signal: it goes once that returns.
     shown->dialog.release()->deleteLater();
     shown_.erase(shown);

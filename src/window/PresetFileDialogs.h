@@ -13,7 +13,9 @@ class QQmlEngine;
 class QWindow;
 
 // The open and save panels for preset files as Qt Quick file dialogs
-// (the desktop's own where it offers one), shown modally over the window.
+// (the desktop's own where it offers one), shown modally over the window,
+// and the questions before a save replaces something, as sheets in the
+// window.
 // The caller goes on from the dialog's answer, so no key or timer meets it
 // halfway through opening a preset.
 class PresetFileDialogs : public QObject {
@@ -32,16 +34,25 @@ public:
     // once with nothing when it cannot be shown.
     void choosePath(const PresetFilePanel& panel, PresetFilePanels::Answer answer);
 
+    // Shows the question and returns; answers once the user closes it, or at
+    // once with nothing when it cannot be shown.
+    void ask(const PresetQuestion& question, PresetFilePanels::Choice choice);
+
     // Called by a dialog shown here when it closes, answered or not.
     Q_INVOKABLE void finish(QObject* dialog);
+    // Called by a question shown here when it closes, with the chosen
+    // button's index or -1.
+    Q_INVOKABLE void answer(QObject* question, int button);
 
 private:
+    template <typename Reply>
     struct Shown {
         std::unique_ptr<QObject> dialog;
-        PresetFilePanels::Answer answer;
+        Reply reply;
     };
 
     QQmlEngine& engine_;
     QPointer<QWindow> parent_;
-    std::vector<Shown> shown_;
+    std::vector<Shown<PresetFilePanels::Answer>> shown_;
+    std::vector<Shown<PresetFilePanels::Choice>> asked_;
 };

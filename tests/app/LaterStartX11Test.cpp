@@ -6,6 +6,7 @@
 #include "storage/PresetStore.h"
 #include "TestWindow.h"
 #include "WindowManagerStandIn.h"
+#include "XBellListener.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -98,16 +99,26 @@ TEST_F(LaterStart, LoadsItsPresetFileIntoTheRunningTAVROAndEnds)
     EXPECT_EQ(shell().controller().presetLibrary()->presetList().back(), bright);
 }
 
+// The later start tells its terminal, which a file manager does not show:
+// the running window tells it too, with the alert sound.
 TEST_F(LaterStart, TellsThatAFileCannotBeLoadedAndChangesNothing)
 {
     TemporaryUserFolders::writeFile(files_.filePath(u"broken.tvp"_s), "{\"id\": ");
     const auto presetsBefore = shell().controller().presetLibrary()->presetList();
+    const auto notices = [this] { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); };
+    XBellListener bell;
     for (const QString& file : {u"broken.tvp"_s, u"missing.tvp"_s}) {
+        const QString path = files_.filePath(file);
         QByteArray errors;
         EXPECT_EQ(startLater({file}, errors), 1) << file.toStdString();
-        EXPECT_TRUE(errors.startsWith("tavro: cannot load " + files_.filePath(file).toUtf8())) << errors.constData();
+        EXPECT_TRUE(errors.startsWith("tavro: cannot load " + path.toUtf8())) << errors.constData();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notices().size() == 1; })) << file.toStdString();
+        EXPECT_EQ(notices()[0].value("text").toString(),
+                  u"TAVRO could not load the preset file %1: %2"_s.arg(path, PresetStore::read(path).error->message));
+        ASSERT_TRUE(notices()[0].clickButton(u"OK"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notices().empty(); }));
     }
-    QTest::qWait(200);
+    EXPECT_EQ(bell.bellsHeard(), 2);
     EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
     EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"default"_s);
 }
@@ -130,7 +141,8 @@ TEST_F(LaterStart, ShowsWhyItCannotLoadTheFileItWasHandedOver)
     const auto notices = [this] { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notices().empty(); }));
     ASSERT_EQ(notices().size(), 1u);
-    EXPECT_EQ(log.warnings("tavro.app"), QStringList{u"Cannot load /dev/stdin - The preset is not a regular file."_s});
+    EXPECT_EQ(log.warnings("tavro.storage"),
+              QStringList{u"TAVRO could not load the preset file /dev/stdin: The preset is not a regular file."_s});
     EXPECT_EQ(notices()[0].value("text").toString(),
               u"TAVRO could not load the preset file /dev/stdin: The preset is not a regular file."_s);
     ASSERT_TRUE(notices()[0].clickButton(u"OK"));

@@ -129,6 +129,8 @@ TEST_P(PresetDialogPanel, ShowsThePresetFolderThroughItsFilterAndCancellingChoos
         EXPECT_EQ(namesOf(listing(dialog, presetFiles)), presetFiles);
         const QQuickItem* nameField = dialog.find(u"fileNameTextField");
         EXPECT_EQ(nameField ? std::optional(nameField->property("text").toString()) : std::nullopt, panel.offeredName);
+        // Typing goes to the name at once.
+        EXPECT_TRUE(!nameField || nameField->hasActiveFocus());
         return dialog.clickButton(u"Cancel");
     });
     EXPECT_TRUE(answered);
@@ -239,6 +241,46 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedNameCase{"with_another_extension", "notes.txt.old", false, u"notes.txt.old.tvp"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Saving over a preset file asks first, over the window, and writes
+// nothing until the user chose Replace.
+TEST_F(PresetDialogs, SavingOverAPresetFileAsksBeforeItReplacesIt)
+{
+    const QString path = folder() + u"/Mine.tvp"_s;
+    const QByteArray earlier = TemporaryUserFolders::readFile(path);
+    const auto saveAsMine = [&] {
+        return answerFileDialog(&PresetLibrary::savePresetToFile, [this](const QuickDialog& dialog) {
+            QTest::keySequence(&window(), QKeySequence::SelectAll);
+            for (const char letter : std::string_view("Mine"))
+                QTest::keyClick(&window(), letter);
+            return dialog.clickButton(u"Save");
+        });
+    };
+    const auto questions = [this] { return QuickDialog::openOver(window(), "QQuickDialog"); };
+    for (const QString& answer : {u"Cancel"_s, u"Replace"_s}) {
+        ASSERT_TRUE(saveAsMine());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return questions().size() == 1; })) << answer.toStdString();
+        EXPECT_EQ(questions()[0].value("text").toString(), u"\u201cMine.tvp\u201d already exists. Do you want to replace it?"_s);
+        EXPECT_EQ(questions()[0].value("informativeText").toString(),
+                  u"The file is replaced."_s);
+        EXPECT_EQ(questions()[0].buttons(), (QStringList{u"Replace"_s, u"Cancel"_s}));
+        if (answer == u"Cancel"_s) {
+            // The sheet is drawn in the window's dark colours.
+            ASSERT_TRUE(QuickDialog::waitForFrame(window()));
+            const QImage picture = window().grabWindow();
+            EXPECT_LT(groundLightness(picture, questions()[0].area().toAlignedRect() & picture.rect()), 0.3);
+        }
+        ASSERT_TRUE(questions()[0].clickButton(answer));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return questions().empty(); }));
+        if (answer == u"Cancel"_s) {
+            EXPECT_EQ(TemporaryUserFolders::readFile(path), earlier);
+        }
+    }
+    const auto read = PresetStore::read(path);
+    ASSERT_TRUE(read.preset);
+    EXPECT_EQ(read.preset->state, shell().controller().settings()->state());
+    EXPECT_NE(TemporaryUserFolders::readFile(path), earlier);
+}
+
 // A preset name that is a path, as a preset loaded from someone else's file
 // may have, is offered as one file name in the presets folder.
 TEST_F(PresetDialogs, SavingAPresetNamedAsAPathStaysInThePresetFolder)
@@ -265,7 +307,7 @@ struct UnreadableCase {
 
 // A preset file that leads to a pipe nobody writes to, to an endless device
 // or to a file that is no preset: loading it answers at once with the alert
-// and changes nothing.
+// and a notice that names the file, and changes nothing.
 class UnreadablePresetFile : public PresetDialogs, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
@@ -280,6 +322,11 @@ TEST_P(UnreadablePresetFile, IsRefusedWithTheAlertWithoutWaiting)
     ASSERT_TRUE(loadFirstListed({u"Hostile.tvp"_s, u"Mine.tvp"_s}));
     EXPECT_FALSE(pipe.readerWaited()) << "the load waited for a writer";
     EXPECT_TRUE(QTest::qWaitFor([&] { return bell.bellsHeard() == 1; })) << bell.bellsHeard() << " bells";
+    const auto notices = [this] { return QuickDialog::openOver(window(), "QQuickMessageDialogImpl"); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices().size() == 1; }));
+    const QString hostile = folder() + u"/Hostile.tvp"_s;
+    EXPECT_EQ(notices()[0].value("text").toString(),
+              u"TAVRO could not load the preset file %1: %2"_s.arg(hostile, PresetStore::read(hostile).error->message));
     EXPECT_EQ(shell().controller().presetLibrary()->presetList(), presetsBefore);
     EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), selectedBefore);
 }

@@ -7,6 +7,7 @@
 #include "TemporaryUserFolders.h"
 #include "TopLevelWindow.h"
 #include "XTestKeyboard.h"
+#include "XTestPointer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,7 +23,8 @@
 
 // TAVRO's executable as a user runs it, on the X display and playing into
 // a JACK peer, quit the three ways a user or a desktop quits it while a
-// chord still sounds, and killed.
+// chord still sounds, and killed; and the settings the user changed before
+// it ended.
 
 namespace {
 
@@ -177,5 +179,57 @@ TEST_F(RunningTavro, KilledWhilePlayingToASynthIsSilencedThereByTheNextStart)
     tavro_.terminate();
     EXPECT_TRUE(tavro_.waitForFinished(patienceMilliseconds));
 }
+
+struct EndCase {
+    const char* name;
+    // A kill takes nothing along that is not in the file yet.
+    bool waitsForTheFile;
+    std::function<void(QProcess&, XTestKeyboard&)> end;
+};
+
+class EditedThenEnded : public RunningTavro, public testing::WithParamInterface<EndCase> {
+protected:
+    // The user's click on the Chord switch, at its place in the window at
+    // its design size.
+    void turnChordOn()
+    {
+        const auto origin = window_.origin();
+        ASSERT_TRUE(origin);
+        XTestPointer().click(*origin + QPoint(463, 177));
+    }
+
+    static bool fileKeepsEdits() { return AppPreferences::loadEditedPreset(PreferenceStore()).has_value(); }
+};
+
+// The default preset plays one note a key, with Chord on a chord: the next
+// start plays the chord, from the settings file alone.
+TEST_P(EditedThenEnded, StartsAgainWithTheChangedSettings)
+{
+    startTavro();
+    ASSERT_EQ(holdChord().size(), 1u);
+    keyboard_.release(XTestKeyboard::a);
+    turnChordOn();
+    if (GetParam().waitsForTheFile) {
+        ASSERT_TRUE(QTest::qWaitFor(fileKeepsEdits, patienceMilliseconds));
+    }
+    GetParam().end(tavro_, keyboard_);
+    ASSERT_TRUE(tavro_.waitForFinished(patienceMilliseconds));
+    EXPECT_TRUE(fileKeepsEdits());
+    peer_.clear();
+
+    startTavro();
+    EXPECT_GT(holdChord().size(), 1u);
+    tavro_.terminate();
+    EXPECT_TRUE(tavro_.waitForFinished(patienceMilliseconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditedThenEnded,
+    testing::Values(EndCase{"quit_at_once", false,
+                            [](QProcess&, XTestKeyboard& keyboard) {
+                                keyboard.type(XTestKeyboard::q, {XTestKeyboard::control});
+                            }},
+                    EndCase{"killed", true, [](QProcess& tavro, XTestKeyboard&) { tavro.kill(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

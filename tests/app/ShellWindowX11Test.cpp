@@ -4,9 +4,12 @@
 #include "SmallFilesystem.h"
 #include "storage/AppPreferences.h"
 #include "storage/PreferenceKeys.h"
+#include "storage/PresetStore.h"
 #include "WindowManagerHints.h"
+#include "XBellListener.h"
 #include "XTestKeyboard.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -132,6 +135,62 @@ TEST_F(ProblemNotice, TellsEachFailureThatFollowsASuccess)
     closeNoticeWithOK(problem);
     expectOneNoticeClosedWithOK(problem);
     EXPECT_TRUE(shell().controller().preferencesProblem().isEmpty());
+}
+
+// A preset file the first start was given, from the file manager or the
+// command line, that cannot be loaded: the window says which and why, with
+// the alert sound, and stays as it was.
+TEST_F(ProblemNotice, TellsWhyThePresetFileOfTheStartCannotBeLoaded)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QString broken = QDir::home().filePath(u"Broken.tvp"_s);
+    TemporaryUserFolders::writeFile(broken, "{\"id\": ");
+    CommandLine commandLine;
+    ASSERT_TRUE(commandLine.parse({u"tavro"_s, broken}));
+    XBellListener bell;
+
+    shell().open(commandLine.request(QDir::homePath()));
+    expectOneNoticeClosedWithOK(u"TAVRO could not load the preset file %1: %2"_s.arg(
+        broken, PresetStore::read(broken).error->message));
+    EXPECT_EQ(bell.bellsHeard(), 1);
+    EXPECT_EQ(shell().controller().presetLibrary()->selectedPresetID(), u"default"_s);
+}
+
+// The player drags the Velocity slider through several values, from press
+// to release: Ctrl+Z takes the whole drag back in one step, Ctrl+Shift+Z
+// brings it again, and a key played meanwhile is no step.
+class SettingsHistoryInTheWindow : public ShellFixture {};
+
+TEST_F(SettingsHistoryInTheWindow, ASliderDragIsOneStepOfCtrlZ)
+{
+    ASSERT_TRUE(start());
+    QQuickWindow& window = this->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* control = window.findChild<QQuickItem*>(u"velocityControl"_s);
+    ASSERT_TRUE(control);
+    const QList<QQuickItem*> sliders = control->findChildren<QQuickItem*>();
+    const auto slider = std::find_if(sliders.begin(), sliders.end(),
+                                     [](const QQuickItem* item) { return item->property("usableWidth").isValid(); });
+    ASSERT_NE(slider, sliders.end());
+    const auto at = [&](double fraction) {
+        return (*slider)->mapToScene(QPointF((*slider)->width() * fraction, (*slider)->height() / 2)).toPoint();
+    };
+    PerformanceSettings& settings = *shell().controller().settings();
+    const int before = settings.velocity();
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, at(0.2));
+    for (const double fraction : {0.3, 0.4, 0.5})
+        QTest::mouseMove(&window, at(fraction));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at(0.5));
+    const int dragged = settings.velocity();
+    ASSERT_NE(dragged, before);
+    QTest::keyClick(&window, Qt::Key_A);
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(settings.velocity(), before);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(settings.velocity(), dragged);
 }
 
 class FirstStartTour : public ShellFixture {

@@ -26,8 +26,13 @@ protected:
     }
 
     // The tasks left over besides the MIDI output's search for a MIDI
-    // system, which goes on while none answers.
-    std::size_t leftoverTasks() { return clock().waitingTasks() - midiSearchTasks_; }
+    // system, which goes on while none answers, and the keeping of the
+    // changed settings.
+    std::size_t leftoverTasks()
+    {
+        const std::size_t keeping = controller().presetLibrary()->hasEditsToKeep() ? 1 : 0;
+        return clock().waitingTasks() - midiSearchTasks_ - keeping;
+    }
 
     // Major triads, or open sevenths, on a QWERTY keyboard: "a" plays C E G.
     void playChords(ChordMode mode = ChordMode::triad)

@@ -6,20 +6,43 @@
 #include "storage/PresetStore.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
 
 namespace {
 
+using Asking = std::function<std::optional<int>(const PresetQuestion&)>;
+
+// The button of that text, or none.
+std::optional<int> button(const PresetQuestion& question, const QString& text)
+{
+    const auto index = question.buttons.indexOf(text);
+    return index >= 0 ? std::optional(int(index)) : std::nullopt;
+}
+
+// A user who saves a file of their own rather than update a preset, and
+// replaces whatever it asks about.
+std::optional<int> savingAsAndReplacing(const PresetQuestion& question)
+{
+    if (const auto saveAs = button(question, QStringLiteral("Save As\u2026")))
+        return saveAs;
+    return button(question, QStringLiteral("Replace"));
+}
+
 // Panels that answer as soon as they are shown, as a user who picks at once.
 PresetFilePanels answeringAtOnce(std::function<std::optional<QString>(const PresetFilePanel&)> choose,
-                                 std::function<void()> beep)
+                                 std::function<void()> beep, Asking asking = savingAsAndReplacing)
 {
     return {[choose = std::move(choose)](const PresetFilePanel& panel, const PresetFilePanels::Answer& answer) {
                 answer(choose(panel));
             },
-            std::move(beep)};
+            std::move(beep),
+            [asking = std::move(asking)](const PresetQuestion& question, const PresetFilePanels::Choice& choice) {
+                choice(asking(question));
+            }};
 }
 
 // The presets of a running controller: choosing them, their files, and the
@@ -109,7 +132,10 @@ TEST_F(Presets, SavingOverAPresetFileThatCannotBeWrittenWholeBeepsAndKeepsIt)
     EXPECT_EQ(beeps, 1);
     const QStringList warnings = log.warnings("tavro.storage");
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith("Could not save the preset file " + path)) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].startsWith("TAVRO could not save the preset file " + path + ": "))
+        << warnings[0].toStdString();
+    // The window shows what the log says.
+    EXPECT_EQ(controller().presetLibrary()->presetsProblem(), warnings[0]);
     EXPECT_EQ(TemporaryUserFolders::readFile(path), saved);
     EXPECT_EQ(controller().presetLibrary()->presetList(), presets);
     EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), selected);
@@ -147,8 +173,8 @@ TEST_F(Presets, OpeningAPresetFileLoadsItAsCustom)
 }
 
 // Whatever keeps a file from loading, the user hears the alert of a failed
-// save and the log says which file and why.
-TEST_F(Presets, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
+// save, and the window and the log say which file and why.
+TEST_F(Presets, OpeningWhatIsNoReadablePresetBeepsTellsWhyAndChangesNothing)
 {
     const QString notJson = folders().home() + "/Broken.tvp";
     TemporaryUserFolders::writeFile(notJson, "{ not json");
@@ -166,6 +192,9 @@ TEST_F(Presets, OpeningWhatIsNoReadablePresetBeepsLogsWhyAndChangesNothing)
         ASSERT_EQ(warnings.size(), 1) << path.toStdString();
         EXPECT_TRUE(warnings[0].contains(path)) << warnings[0].toStdString();
         EXPECT_TRUE(warnings[0].contains(PresetStore::read(path).error->message)) << warnings[0].toStdString();
+        EXPECT_EQ(controller().presetLibrary()->presetsProblem(),
+                  "TAVRO could not load the preset file " + path + ": " + PresetStore::read(path).error->message);
+        controller().presetLibrary()->dismissPresetsProblem();
         EXPECT_EQ(controller().presetLibrary()->presetList().size(), 1u);
         EXPECT_EQ(controller().presetLibrary()->selectedPresetID(), "default");
     }
@@ -181,7 +210,7 @@ TEST_F(Presets, APresetFileLoadsOnceThePanelAnswers)
     ASSERT_FALSE(PresetStore::write(later, path));
     PresetFilePanels::Answer answer;
     controller().presetLibrary()->setPresetFilePanels(
-        {[&](const PresetFilePanel&, PresetFilePanels::Answer shown) { answer = std::move(shown); }, {}});
+        {[&](const PresetFilePanel&, PresetFilePanels::Answer shown) { answer = std::move(shown); }, {}, {}});
     controller().presetLibrary()->openPresetFromFile();
     ASSERT_TRUE(answer);
     EXPECT_EQ(controller().presetLibrary()->presetList().size(), 1u);
@@ -209,6 +238,139 @@ TEST_F(Presets, TheSavePanelOffersThePresetNameAsOneFileName)
         controller().presetLibrary()->savePresetToFile();
         EXPECT_EQ(offered, fileName) << name;
     }
+}
+
+// A file that fails while the notice of another is open is told after it,
+// also when it is the same file again.
+TEST_F(Presets, PresetFileProblemsAreToldOneAfterAnother)
+{
+    const QString missing = folders().home() + "/Missing.tvp";
+    const QString lost = folders().home() + "/missing/folder/Lost.tvp";
+    std::optional<QString> chosen;
+    controller().presetLibrary()->setPresetFilePanels(
+        answeringAtOnce([&](const PresetFilePanel&) { return chosen; }, {}));
+    QSignalSpy changes(controller().presetLibrary(), &PresetLibrary::presetsProblemChanged);
+    for (const QString& path : {missing, missing}) {
+        chosen = path;
+        controller().presetLibrary()->openPresetFromFile();
+    }
+    chosen = lost;
+    controller().presetLibrary()->savePresetToFile();
+    EXPECT_EQ(changes.count(), 1);
+    QStringList shown;
+    while (!controller().presetLibrary()->presetsProblem().isEmpty() && shown.size() < 4) {
+        shown << controller().presetLibrary()->presetsProblem().section(':', 0, 0);
+        controller().presetLibrary()->dismissPresetsProblem();
+    }
+    EXPECT_EQ(shown, (QStringList{"TAVRO could not load the preset file " + missing,
+                                  "TAVRO could not load the preset file " + missing,
+                                  "TAVRO could not save the preset file " + lost}));
+}
+
+struct ReplaceCase {
+    const char* name;
+    // Mine.tvp is there already, in the folder saved to.
+    bool fileExists;
+    // A custom preset named Mine is in the list.
+    bool nameTaken;
+    QString question;
+    QString detail;
+};
+
+// Saving over a file or a custom preset's name asks first; cancelled, it
+// writes nothing and changes nothing, and answered, it replaces both.
+class SavingOverSomething : public Presets, public testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(SavingOverSomething, AsksBeforeItReplaces)
+{
+    const QString path = folders().home() + "/Mine.tvp";
+    if (GetParam().fileExists)
+        TemporaryUserFolders::writeFile(path, "earlier bytes");
+    if (GetParam().nameTaken)
+        controller().presetLibrary()->upsertPreset({"OLD", "Mine", TAVROPreset::defaultPreset().state, false});
+    const auto before = controller().presetLibrary()->presetList();
+    settings().setVelocity(77);
+    std::vector<PresetQuestion> asked;
+    std::optional<int> answer;
+    controller().presetLibrary()->setPresetFilePanels(answeringAtOnce(
+        [&](const PresetFilePanel&) { return std::optional(path); }, {},
+        [&](const PresetQuestion& question) {
+            asked.push_back(question);
+            return answer;
+        }));
+
+    for (const QString& cancel : {QString(), QStringLiteral("Cancel")}) {
+        asked.clear();
+        answer = cancel.isEmpty() ? std::nullopt : std::optional(1);
+        controller().presetLibrary()->savePresetToFile();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], (PresetQuestion{GetParam().question, GetParam().detail, {"Replace", "Cancel"}}));
+        EXPECT_EQ(QFileInfo::exists(path), GetParam().fileExists);
+        if (GetParam().fileExists) {
+            EXPECT_EQ(TemporaryUserFolders::readFile(path), "earlier bytes");
+        }
+        EXPECT_EQ(controller().presetLibrary()->presetList(), before);
+        EXPECT_EQ(PresetStore::load(preferences()).presets, before);
+    }
+
+    answer = 0;
+    controller().presetLibrary()->savePresetToFile();
+    const auto read = PresetStore::read(path);
+    ASSERT_TRUE(read.preset);
+    EXPECT_EQ(read.preset->state.velocity, 77);
+    ASSERT_EQ(controller().presetLibrary()->presetList().size(), 2u);
+    EXPECT_EQ(controller().presetLibrary()->presetList()[1], *read.preset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavingOverSomething,
+    testing::Values(ReplaceCase{"file", true, false, "\u201cMine.tvp\u201d already exists. Do you want to replace it?",
+                                "The file is replaced."},
+                    ReplaceCase{"preset_name", false, true,
+                                "A preset named \u201cMine\u201d already exists. Do you want to replace it?",
+                                "The custom preset of that name is replaced."},
+                    ReplaceCase{"both", true, true, "\u201cMine.tvp\u201d already exists. Do you want to replace it?",
+                                "The file and the custom preset of that name are replaced."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Save on an edited custom preset offers to update it in place: same id,
+// same place in the list, the changed settings, no file and no longer
+// edited.
+TEST_F(Presets, SavingAnEditedCustomPresetOffersToUpdateItInPlace)
+{
+    controller().presetLibrary()->upsertPreset({"C1", "Mine", TAVROPreset::defaultPreset().state, false});
+    controller().presetLibrary()->upsertPreset({"C2", "Other", TAVROPreset::defaultPreset().state, false});
+    controller().presetLibrary()->setSelectedPresetID("C1");
+    int filePanels = 0;
+    std::vector<PresetQuestion> asked;
+    controller().presetLibrary()->setPresetFilePanels(answeringAtOnce(
+        [&](const PresetFilePanel&) {
+            ++filePanels;
+            return std::optional<QString>();
+        },
+        {},
+        [&](const PresetQuestion& question) {
+            asked.push_back(question);
+            return button(question, "Update");
+        }));
+    // Unchanged, it saves a file as before.
+    controller().presetLibrary()->savePresetToFile();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(filePanels, 1);
+
+    settings().setVelocity(77);
+    controller().presetLibrary()->savePresetToFile();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Do you want to update the preset \u201cMine\u201d with the changed settings?");
+    EXPECT_EQ(asked[0].buttons, (QStringList{"Update", "Save As\u2026", "Cancel"}));
+    EXPECT_EQ(filePanels, 1);
+    const auto& presets = controller().presetLibrary()->presetList();
+    ASSERT_EQ(presets.size(), 3u);
+    EXPECT_EQ(presets[1].id, "C1");
+    EXPECT_EQ(presets[1].state.velocity, 77);
+    EXPECT_EQ(presets[2].name, "Other");
+    EXPECT_FALSE(controller().presetLibrary()->isEdited());
+    EXPECT_EQ(PresetStore::load(preferences()).presets, presets);
 }
 
 class PresetsAtStartup : public ControllerFixture {};

@@ -83,6 +83,14 @@ Window {
         offersUpdates: window.offersUpdates
         hasUpdateFeed: window.hasUpdateFeed
         checksForUpdatesAutomatically: window.checksForUpdatesAutomatically
+        isPresetEdited: window.controller.presetLibrary.isEdited
+        onRevertToSavedRequested: window.controller.presetLibrary.revertToSaved()
+        isCustomPresetSelected: window.controller.presetLibrary.isCustomPresetSelected
+        onRenamePresetRequested: renameDialog.active = true
+        onDeletePresetRequested: window.controller.presetLibrary.deletePreset(
+                                     window.controller.presetLibrary.selectedPresetID)
+        onUndoRequested: window.controller.history.undo()
+        onRedoRequested: window.controller.history.redo()
         onCheckForUpdatesRequested: window.requests.checkForUpdatesRequested()
         onAutomaticUpdateChecksChosen: checks => window.requests.automaticUpdateChecksChosen(checks)
         onQuitRequested: window.requests.quitRequested()
@@ -129,6 +137,28 @@ Window {
             text: window.controller.preferencesProblem
             parentWindow: window
             onDismissed: window.controller.dismissPreferencesProblem()
+        }
+    }
+
+    // Built afresh for each rename, with the chosen preset's name.
+    Loader {
+        id: renameDialog
+
+        active: false
+        sourceComponent: RenamePresetDialog {
+            readonly property string presetId: window.controller.presetLibrary.selectedPresetID
+
+            objectName: "renamePresetDialog"
+            parent: window.contentItem
+            name: window.controller.presetLibrary.presetName(presetId)
+            Component.onCompleted: open()
+            onRenameRequested: (name) => {
+                if (window.controller.presetLibrary.renamePreset(presetId, name))
+                    close()
+                else
+                    refuse()
+            }
+            onDismissed: renameDialog.active = false
         }
     }
 

@@ -63,6 +63,17 @@ bool TopLevelWindow::find(const std::string& title)
     return false;
 }
 
+std::optional<QPoint> TopLevelWindow::origin() const
+{
+    if (!window_)
+        return std::nullopt;
+    const Owned<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, *window_, root_, 0, 0), nullptr));
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
 void TopLevelWindow::pressCloseButton()
 {
     if (!window_)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 #include <xcb/xcb.h>
 
 #include <optional>
@@ -19,6 +21,9 @@ public:
     // What the close button of the window's title bar does: the window
     // manager asks the program to close the window (WM_DELETE_WINDOW).
     void pressCloseButton();
+    // Where the window's top left corner lies on the screen; nothing when
+    // none was found.
+    std::optional<QPoint> origin() const;
 
 private:
     xcb_atom_t atom(const char* name) const;

@@ -10,12 +10,22 @@ MenuBar {
     // Without a feed there is nothing to check automatically.
     property bool hasUpdateFeed: false
     property bool checksForUpdatesAutomatically: false
+    // The settings differ from the chosen preset's.
+    property bool isPresetEdited: false
+    // The chosen preset can be renamed and deleted.
+    property bool isCustomPresetSelected: false
 
     signal checkForUpdatesRequested()
     signal automaticUpdateChecksChosen(bool checks)
     signal quitRequested()
     signal closeRequested()
     signal minimizeRequested()
+    signal revertToSavedRequested()
+    signal renamePresetRequested()
+    signal deletePresetRequested()
+    // Undo and Redo of the settings, where no text field takes them.
+    signal undoRequested()
+    signal redoRequested()
 
     function editTarget() {
         // The Edit menu serves the text fields of the bar's own window.
@@ -103,13 +113,37 @@ MenuBar {
     AppMenu {
         title: qsTr("Edit")
 
-        Action { text: qsTr("Undo"); shortcut: "Ctrl+Z"; onTriggered: bar.edit("undo") }
-        Action { text: qsTr("Redo"); shortcut: "Ctrl+Shift+Z"; onTriggered: bar.edit("redo") }
+        Action {
+            text: qsTr("Undo")
+            shortcut: "Ctrl+Z"
+            onTriggered: bar.editTarget() ? bar.edit("undo") : bar.undoRequested()
+        }
+        Action {
+            text: qsTr("Redo")
+            shortcut: "Ctrl+Shift+Z"
+            onTriggered: bar.editTarget() ? bar.edit("redo") : bar.redoRequested()
+        }
         MenuSeparator {}
         Action { text: qsTr("Cut"); shortcut: "Ctrl+X"; onTriggered: bar.edit("cut") }
         Action { text: qsTr("Copy"); shortcut: "Ctrl+C"; onTriggered: bar.edit("copy") }
         Action { text: qsTr("Paste"); shortcut: "Ctrl+V"; onTriggered: bar.edit("paste") }
         Action { text: qsTr("Select All"); shortcut: "Ctrl+A"; onTriggered: bar.edit("selectAll") }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Revert to Saved")
+            enabled: bar.isPresetEdited
+            onTriggered: bar.revertToSavedRequested()
+        }
+        Action {
+            text: qsTr("Rename Preset\u2026")
+            enabled: bar.isCustomPresetSelected
+            onTriggered: bar.renamePresetRequested()
+        }
+        Action {
+            text: qsTr("Delete Preset")
+            enabled: bar.isCustomPresetSelected
+            onTriggered: bar.deletePresetRequested()
+        }
     }
 
     AppMenu {

@@ -49,7 +49,7 @@ Item {
             height: 32
             implicitHeight: 32
             model: header.controller.presetLibrary.presets
-            textRole: "name"
+            textRole: "displayName"
             valueRole: "presetId"
             value: header.controller.presetLibrary.selectedPresetID
             onPicked: (value) => header.controller.presetLibrary.selectedPresetID = value

@@ -15,6 +15,9 @@ FileDialog {
     fileMode: isSaving ? FileDialog.SaveFile : FileDialog.OpenFile
     modality: Qt.WindowModal
     defaultSuffix: "tvp"
+    // TAVRO asks itself, in the window's style, before a save replaces a
+    // file or a preset.
+    options: FileDialog.DontConfirmOverwrite
 
     // Set once the dialog knows it saves, which lets it name a file that
     // does not exist yet; the open dialog has none to offer.
