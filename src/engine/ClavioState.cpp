@@ -108,6 +108,9 @@ json encode(const ClavioState& s)
     object["splitModeEnabled"] = s.splitModeEnabled;
     object["melodyOctaveOffset"] = s.melodyOctaveOffset;
     object["keyboardLayout"] = std::string(KeyboardLayoutKinds::rawValue(s.keyboardLayout));
+    object["smoothVoicing"] = s.smoothVoicing;
+    object["smoothCenter"] = s.smoothCenter;
+    object["showInversions"] = s.showInversions;
     return object;
 }
 
@@ -146,6 +149,9 @@ DecodeResult decode(const json& object)
                 fail("keyboardLayout", "\"QWERTZ\" or \"QWERTY\"");
             s.keyboardLayout = *kind;
         }
+        readBoolean(object, "smoothVoicing", s.smoothVoicing);
+        readInteger(object, "smoothCenter", s.smoothCenter);
+        readBoolean(object, "showInversions", s.showInversions);
     } catch (const DecodeFailure& failure) {
         return {std::nullopt, failure.what()};
     }

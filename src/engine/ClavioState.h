@@ -2,6 +2,7 @@
 
 #include "engine/ChordMode.h"
 #include "engine/KeyboardLayoutKind.h"
+#include "engine/PerformanceThresholds.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,6 +31,11 @@ struct ClavioState {
     bool splitModeEnabled = false;
     std::int64_t melodyOctaveOffset = 0;
     KeyboardLayoutKind keyboardLayout = KeyboardLayoutKind::qwertz;
+    // Smooth: each chord voice-led from the one before, around this note.
+    bool smoothVoicing = false;
+    std::int64_t smoothCenter = SmoothCenterBounds::standard;
+    // The chord name tells an inversion's lowest note ("Am/C").
+    bool showInversions = false;
 
     bool operator==(const ClavioState&) const = default;
 
