@@ -27,7 +27,7 @@ struct FieldChange {
 
 // Each field of the record, the signal its property notifies with, and what
 // its change asks of the notes.
-const std::array<FieldChange, 18> fieldChanges{{
+const std::array<FieldChange, 21> fieldChanges{{
     {differs<&ClavioState::rootSemitone>, &PerformanceSettings::rootSemitoneChanged, Reaction::rebuild},
     {differs<&ClavioState::scaleName>, &PerformanceSettings::scaleNameChanged, Reaction::rebuild},
     {differs<&ClavioState::baseMidiC>, &PerformanceSettings::baseMidiCChanged, Reaction::none},
@@ -46,6 +46,12 @@ const std::array<FieldChange, 18> fieldChanges{{
     {differs<&ClavioState::splitModeEnabled>, &PerformanceSettings::splitModeEnabledChanged, Reaction::rebuild},
     {differs<&ClavioState::melodyOctaveOffset>, &PerformanceSettings::melodyOctaveOffsetChanged, Reaction::rebuild},
     {differs<&ClavioState::keyboardLayout>, &PerformanceSettings::keyboardLayoutChanged, Reaction::rebuild},
+    // The engine starts Smooth afresh from the key's own voicing whenever the
+    // settings differ from those of the chord before, so these changes cut
+    // no note short.
+    {differs<&ClavioState::smoothVoicing>, &PerformanceSettings::smoothVoicingChanged, Reaction::none},
+    {differs<&ClavioState::smoothCenter>, &PerformanceSettings::smoothCenterChanged, Reaction::none},
+    {differs<&ClavioState::showInversions>, &PerformanceSettings::showInversionsChanged, Reaction::none},
 }};
 
 // Stored values are kept as given, also beyond what an int holds; the window
@@ -124,6 +130,7 @@ int PerformanceSettings::maxChordNotes() const { return readable(state_.maxChord
 int PerformanceSettings::midiChannel() const { return readable(state_.midiChannel); }
 int PerformanceSettings::bassOctaveDown() const { return readable(state_.bassOctaveDown); }
 int PerformanceSettings::melodyOctaveOffset() const { return readable(state_.melodyOctaveOffset); }
+int PerformanceSettings::smoothCenter() const { return readable(state_.smoothCenter); }
 
 QString PerformanceSettings::chordMode() const
 {
@@ -151,6 +158,9 @@ void PerformanceSettings::setBassNoteEnabled(bool value) { setField(&ClavioState
 void PerformanceSettings::setBassOctaveDown(int value) { setField(&ClavioState::bassOctaveDown, value); }
 void PerformanceSettings::setSplitModeEnabled(bool value) { setField(&ClavioState::splitModeEnabled, value); }
 void PerformanceSettings::setMelodyOctaveOffset(int value) { setField(&ClavioState::melodyOctaveOffset, value); }
+void PerformanceSettings::setSmoothVoicing(bool value) { setField(&ClavioState::smoothVoicing, value); }
+void PerformanceSettings::setSmoothCenter(int value) { setField(&ClavioState::smoothCenter, value); }
+void PerformanceSettings::setShowInversions(bool value) { setField(&ClavioState::showInversions, value); }
 
 void PerformanceSettings::setChordMode(const QString& value)
 {

@@ -40,6 +40,9 @@ class PerformanceSettings : public QObject {
     Q_PROPERTY(int melodyOctaveOffset READ melodyOctaveOffset WRITE setMelodyOctaveOffset NOTIFY
                    melodyOctaveOffsetChanged)
     Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY keyboardLayoutChanged)
+    Q_PROPERTY(bool smoothVoicing READ smoothVoicing WRITE setSmoothVoicing NOTIFY smoothVoicingChanged)
+    Q_PROPERTY(int smoothCenter READ smoothCenter WRITE setSmoothCenter NOTIFY smoothCenterChanged)
+    Q_PROPERTY(bool showInversions READ showInversions WRITE setShowInversions NOTIFY showInversionsChanged)
 
     Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY holdModeChanged)
     Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY smartHoldModeChanged)
@@ -77,6 +80,9 @@ public:
     bool splitModeEnabled() const { return state_.splitModeEnabled; }
     int melodyOctaveOffset() const;
     QString keyboardLayout() const;
+    bool smoothVoicing() const { return state_.smoothVoicing; }
+    int smoothCenter() const;
+    bool showInversions() const { return state_.showInversions; }
     bool chordEnabled() const { return state_.chordMode != ChordMode::off; }
 
     void setRootSemitone(int value);
@@ -99,6 +105,9 @@ public:
     void setMelodyOctaveOffset(int value);
     // Texts other than the layout names are ignored.
     void setKeyboardLayout(const QString& value);
+    void setSmoothVoicing(bool value);
+    void setSmoothCenter(int value);
+    void setShowInversions(bool value);
 
     void setHoldBinding(bool value);
     void setSmartHoldBinding(bool value);
@@ -125,6 +134,9 @@ signals:
     void splitModeEnabledChanged();
     void melodyOctaveOffsetChanged();
     void keyboardLayoutChanged();
+    void smoothVoicingChanged();
+    void smoothCenterChanged();
+    void showInversionsChanged();
     // Some field of the record changed, after each changed field's own signal.
     void stateChanged();
     // After stateChanged: the notes that sound must be released, and with

@@ -128,6 +128,9 @@ TEST_F(Settings, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
         {"splitModeEnabled", true, "splitModeEnabledChanged"},
         {"melodyOctaveOffset", qint64(1), "melodyOctaveOffsetChanged"},
         {"keyboardLayout", u"QWERTY"_s, "keyboardLayoutChanged"},
+        {"smoothVoicing", true, "smoothVoicingChanged"},
+        {"smoothCenter", qint64(55), "smoothCenterChanged"},
+        {"showInversions", true, "showInversionsChanged"},
         {"holdBinding", true, "holdModeChanged"},
         {"smartHoldBinding", true, "smartHoldModeChanged"},
         {"chordEnabledBinding", true, "chordModeChanged"},
@@ -141,7 +144,7 @@ TEST_F(Settings, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
             spies.emplace_back(c.notify, std::make_unique<QSignalSpy>(
                                              &settings, meta.method(meta.indexOfSignal(QByteArray(c.notify) + "()"))));
     }
-    ASSERT_EQ(spies.size(), 18u);
+    ASSERT_EQ(spies.size(), 21u);
     const auto fired = [&] {
         std::set<std::string> names;
         for (const auto& [name, spy] : spies) {
@@ -184,6 +187,7 @@ TEST_F(Settings, IntegerSettingsReadAsIntsThatKeepTheirSide)
         {"midiChannel", &ClavioState::midiChannel},
         {"bassOctaveDown", &ClavioState::bassOctaveDown},
         {"melodyOctaveOffset", &ClavioState::melodyOctaveOffset},
+        {"smoothCenter", &ClavioState::smoothCenter},
     };
     constexpr std::int64_t beyondInt = std::int64_t{1} << 32;
     const std::vector<std::pair<std::int64_t, int>> readings{
@@ -238,6 +242,9 @@ TEST_F(ControllerSettings, SettingChangesReleaseAndRebuildOrNot)
         {"strum", [](PerformanceSettings& c) { c.setStrumMilliseconds(20); }, false, false},
         {"bass", [](PerformanceSettings& c) { c.setBassNoteEnabled(true); }, false, false},
         {"bass octave", [](PerformanceSettings& c) { c.setBassOctaveDown(2); }, false, false},
+        {"smooth", [](PerformanceSettings& c) { c.setSmoothVoicing(true); }, false, false},
+        {"smooth centre", [](PerformanceSettings& c) { c.setSmoothCenter(55); }, false, false},
+        {"show inversions", [](PerformanceSettings& c) { c.setShowInversions(true); }, false, false},
         {"unknown chord mode text", [](PerformanceSettings& c) { c.setChordMode("triad"); }, false, false},
     };
     for (const auto& c : cases) {
