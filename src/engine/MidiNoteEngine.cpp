@@ -177,7 +177,7 @@ MidiNoteEngine::Notes MidiNoteEngine::playedChord(Notes home, const ClavioState&
 {
     if (!state.smoothVoicing || state.chordMode == ChordMode::off)
         return home;
-    const bool rested = !soundsChord(state) && silentSince_ && clock_() - *silentSince_ >= SmoothVoicing::idleReset;
+    const bool rested = silentSince_ && clock_() - *silentSince_ >= SmoothVoicing::idleReset;
     const bool leads = lastChord_ && lastChord_->state == state && !rested;
     Notes notes = leads ? SmoothVoicing::led(home, lastChord_->notes, state) : std::move(home);
     lastChord_ = LedChord{notes, state};

@@ -13,7 +13,6 @@
 namespace {
 
 struct Window {
-    int center;
     int low;
     int high;
 };
@@ -21,7 +20,7 @@ struct Window {
 Window windowFor(const ClavioState& state)
 {
     const int c = SmoothVoicing::center(state);
-    return {c, std::max(0, c - SmoothVoicing::windowReach), std::min(127, c + SmoothVoicing::windowReach)};
+    return {std::max(0, c - SmoothVoicing::windowReach), std::min(127, c + SmoothVoicing::windowReach)};
 }
 
 bool isSpread(const ClavioState& state)

@@ -25,7 +25,8 @@ int movement(const std::vector<int>& chord, const std::vector<int>& previous);
 
 // The voicings a chord may take: below the spread threshold each close
 // position inversion of its pitch classes that lies in the window; from it
-// the spread shape as the key voices it, moved by whole octaves.
+// the spread shape as the key voices it, moved by whole octaves to where its
+// average lies in the window.
 std::vector<std::vector<int>> candidates(const std::vector<int>& home, const ClavioState& state);
 
 // The candidate that moves least from `previous` (ties: the smaller move of
