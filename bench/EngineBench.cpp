@@ -65,6 +65,30 @@ void BM_FullKeyPress(benchmark::State& run)
 }
 BENCHMARK(BM_FullKeyPress);
 
+// A key press under Smooth, each chord led from the one before round
+// I-IV-V-I, at the spread voicing of complexity 100 and at the close one of
+// 0, whose inversions the choice weighs. It must stay within 5 us.
+void BM_SmoothKeyPress(benchmark::State& run)
+{
+    ClavioState state = richChords(false);
+    state.voicingComplexity = run.range(0);
+    state.smoothVoicing = true;
+    MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTZ());
+    const auto names = ScaleEngine::keySpelling(state.rootSemitone, state.scaleName);
+    const char* keys[] = {"a", "f", "g", "a"};
+    std::size_t i = 0;
+    for (auto _ : run) {
+        const char* key = keys[i++ % 4];
+        benchmark::DoNotOptimize(engine.keyDown(key, state));
+        benchmark::DoNotOptimize(ChordDetector::displayName(engine.activeChordNotes(state), names));
+        run.PauseTiming();
+        engine.keyUp(key, state);
+        run.ResumeTiming();
+    }
+    run.SetLabel("complexity " + std::to_string(state.voicingComplexity));
+}
+BENCHMARK(BM_SmoothKeyPress)->Arg(100)->Arg(0);
+
 // A million press/release cycles must leave the heap where it was.
 void BM_MillionCyclesHeapGrowth(benchmark::State& run)
 {

@@ -2,6 +2,7 @@
 
 #include "controller/StartupValues.h"
 #include "engine/ChordDetector.h"
+#include "engine/InversionName.h"
 #include "engine/ScaleEngine.h"
 #include "storage/LoginItemController.h"
 
@@ -151,8 +152,10 @@ void PerformanceController::resetPlayingState(bool rebuildEngine)
 void PerformanceController::updateCurrentChord()
 {
     const auto names = ScaleEngine::keySpelling(state().rootSemitone, state().scaleName);
-    setCurrentChordText(
-        QString::fromStdString(ChordDetector::displayName(engine_->activeChordNotes(state()), names)));
+    const auto notes = engine_->activeChordNotes(state());
+    setCurrentChordText(QString::fromStdString(
+        state().showInversions ? InversionName::displayName(notes, engine_->currentBassNote(), names)
+                               : ChordDetector::displayName(notes, names)));
 }
 
 void PerformanceController::showPreferencesProblem(const QString& problem)
@@ -196,6 +199,7 @@ void PerformanceController::connectSettings()
     connect(settings_, &PerformanceSettings::stateChanged, keyHighlights_,
             [this] { keyHighlights_->setSettings(state()); });
     connect(settings_, &PerformanceSettings::playingResetNeeded, this, &PerformanceController::resetPlayingState);
+    connect(settings_, &PerformanceSettings::showInversionsChanged, this, &PerformanceController::updateCurrentChord);
 }
 
 // A chosen preset becomes the state; a saved one keeps it.

@@ -27,7 +27,7 @@ struct FieldChange {
 
 // Each field of the record, the signal its property notifies with, and what
 // its change asks of the notes.
-const std::array<FieldChange, 20> fieldChanges{{
+const std::array<FieldChange, 23> fieldChanges{{
     {differs<&ClavioState::rootSemitone>, &PerformanceSettings::rootSemitoneChanged, Reaction::rebuild},
     {differs<&ClavioState::scaleName>, &PerformanceSettings::scaleNameChanged, Reaction::rebuild},
     {differs<&ClavioState::baseMidiC>, &PerformanceSettings::baseMidiCChanged, Reaction::none},
@@ -48,6 +48,12 @@ const std::array<FieldChange, 20> fieldChanges{{
     {differs<&ClavioState::keyboardLayout>, &PerformanceSettings::keyboardLayoutChanged, Reaction::rebuild},
     {differs<&ClavioState::melodyChannel>, &PerformanceSettings::melodyChannelChanged, Reaction::rebuild},
     {differs<&ClavioState::program>, &PerformanceSettings::programChanged, Reaction::none},
+    // The engine starts Smooth afresh from the key's own voicing whenever the
+    // settings differ from those of the chord before, so these changes cut
+    // no note short.
+    {differs<&ClavioState::smoothVoicing>, &PerformanceSettings::smoothVoicingChanged, Reaction::none},
+    {differs<&ClavioState::smoothCenter>, &PerformanceSettings::smoothCenterChanged, Reaction::none},
+    {differs<&ClavioState::showInversions>, &PerformanceSettings::showInversionsChanged, Reaction::none},
 }};
 
 // Stored values are kept as given, also beyond what an int holds; the window
@@ -133,6 +139,7 @@ int PerformanceSettings::bassOctaveDown() const { return readable(state_.bassOct
 int PerformanceSettings::melodyOctaveOffset() const { return readable(state_.melodyOctaveOffset); }
 int PerformanceSettings::melodyChannel() const { return readable(state_.melodyChannel); }
 int PerformanceSettings::program() const { return readable(state_.program); }
+int PerformanceSettings::smoothCenter() const { return readable(state_.smoothCenter); }
 
 QString PerformanceSettings::chordMode() const
 {
@@ -162,6 +169,9 @@ void PerformanceSettings::setSplitModeEnabled(bool value) { setField(&ClavioStat
 void PerformanceSettings::setMelodyOctaveOffset(int value) { setField(&ClavioState::melodyOctaveOffset, value); }
 void PerformanceSettings::setMelodyChannel(int value) { setField(&ClavioState::melodyChannel, value); }
 void PerformanceSettings::setProgram(int value) { setField(&ClavioState::program, value); }
+void PerformanceSettings::setSmoothVoicing(bool value) { setField(&ClavioState::smoothVoicing, value); }
+void PerformanceSettings::setSmoothCenter(int value) { setField(&ClavioState::smoothCenter, value); }
+void PerformanceSettings::setShowInversions(bool value) { setField(&ClavioState::showInversions, value); }
 
 void PerformanceSettings::setChordMode(const QString& value)
 {

@@ -43,6 +43,9 @@ class PerformanceSettings : public QObject {
     // 0 plays the melody half on the MIDI Channel.
     Q_PROPERTY(int melodyChannel READ melodyChannel WRITE setMelodyChannel NOTIFY melodyChannelChanged)
     Q_PROPERTY(int program READ program WRITE setProgram NOTIFY programChanged)
+    Q_PROPERTY(bool smoothVoicing READ smoothVoicing WRITE setSmoothVoicing NOTIFY smoothVoicingChanged)
+    Q_PROPERTY(int smoothCenter READ smoothCenter WRITE setSmoothCenter NOTIFY smoothCenterChanged)
+    Q_PROPERTY(bool showInversions READ showInversions WRITE setShowInversions NOTIFY showInversionsChanged)
 
     Q_PROPERTY(bool holdBinding READ holdMode WRITE setHoldBinding NOTIFY holdModeChanged)
     Q_PROPERTY(bool smartHoldBinding READ smartHoldMode WRITE setSmartHoldBinding NOTIFY smartHoldModeChanged)
@@ -85,6 +88,9 @@ public:
     QString keyboardLayout() const;
     int melodyChannel() const;
     int program() const;
+    bool smoothVoicing() const { return state_.smoothVoicing; }
+    int smoothCenter() const;
+    bool showInversions() const { return state_.showInversions; }
     bool chordEnabled() const { return state_.chordMode != ChordMode::off; }
 
     void setRootSemitone(int value);
@@ -109,6 +115,9 @@ public:
     void setKeyboardLayout(const QString& value);
     void setMelodyChannel(int value);
     void setProgram(int value);
+    void setSmoothVoicing(bool value);
+    void setSmoothCenter(int value);
+    void setShowInversions(bool value);
 
     void setHoldBinding(bool value);
     void setSmartHoldBinding(bool value);
@@ -137,6 +146,9 @@ signals:
     void keyboardLayoutChanged();
     void melodyChannelChanged();
     void programChanged();
+    void smoothVoicingChanged();
+    void smoothCenterChanged();
+    void showInversionsChanged();
     // Some field of the record changed, after each changed field's own signal.
     void stateChanged();
     // After stateChanged: the notes that sound must be released, and with

@@ -125,6 +125,9 @@ json encode(const ClavioState& s)
     object["keyboardLayout"] = std::string(KeyboardLayoutKinds::rawValue(s.keyboardLayout));
     object["melodyChannel"] = s.melodyChannel;
     object["program"] = s.program;
+    object["smoothVoicing"] = s.smoothVoicing;
+    object["smoothCenter"] = s.smoothCenter;
+    object["showInversions"] = s.showInversions;
     return object;
 }
 
@@ -165,6 +168,9 @@ DecodeResult decode(const json& object)
         }
         readInteger(object, "melodyChannel", s.melodyChannel);
         readInteger(object, "program", s.program);
+        readBoolean(object, "smoothVoicing", s.smoothVoicing);
+        readInteger(object, "smoothCenter", s.smoothCenter);
+        readBoolean(object, "showInversions", s.showInversions);
     } catch (const DecodeFailure& failure) {
         return {std::nullopt, failure.what()};
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ChordMode.h"
 #include "engine/KeyboardLayoutKind.h"
+#include "engine/PerformanceThresholds.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -36,6 +37,11 @@ struct ClavioState {
     std::int64_t melodyChannel = 0;
     // The program sent on the chord channel when it changes, 0..127.
     std::int64_t program = 0;
+    // Smooth: each chord voice-led from the one before, around this note.
+    bool smoothVoicing = false;
+    std::int64_t smoothCenter = SmoothCenterBounds::standard;
+    // The chord name tells an inversion's lowest note ("Am/C").
+    bool showInversions = false;
 
     bool operator==(const ClavioState&) const = default;
 

@@ -1,6 +1,7 @@
 #include "engine/MidiNoteEngine.h"
 
 #include "engine/KeyIdentifier.h"
+#include "engine/SmoothVoicing.h"
 
 #include <algorithm>
 
@@ -15,9 +16,10 @@ auto findEntry(Entries& entries, const std::string& key)
 
 } // namespace
 
-MidiNoteEngine::MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw)
+MidiNoteEngine::MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw, Clock clock)
     : layout_(layout)
     , draw_(std::move(draw))
+    , clock_(std::move(clock))
 {
 }
 
@@ -119,6 +121,7 @@ MidiNoteEngine::Events MidiNoteEngine::keyDown(std::string_view rawKey, const Cl
         return smartHoldKeyDown(key, std::move(notes), state);
     if (active)
         return state.holdMode ? keyUp(key, state) : Events{};
+    notes = playedChord(std::move(notes), state);
     appendNoteOns(events, notes, state, state.clampedChannel(), key);
     storeActive(key, std::move(notes), state.clampedChannel());
     appendBassNoteRefresh(events, state, key, nullptr);
@@ -128,6 +131,7 @@ MidiNoteEngine::Events MidiNoteEngine::keyDown(std::string_view rawKey, const Cl
 MidiNoteEngine::Events MidiNoteEngine::smartHoldKeyDown(const std::string& key, Notes notes,
                                                         const ClavioState& state)
 {
+    notes = playedChord(std::move(notes), state);
     Events events;
     if (const auto* stored = activeNotes(key)) {
         appendNoteOffs(events, *stored, key);
@@ -162,9 +166,35 @@ MidiNoteEngine::Events MidiNoteEngine::keyUp(std::string_view rawKey, const Clav
     if (!sounding)
         return events;
     appendNoteOffs(events, *sounding, key);
-    if (activeChordNotes(state).empty())
+    if (!soundsChord(state)) {
         appendBassNoteRefresh(events, state, key, nullptr);
+        noteSilenceBegins(state);
+    }
     return events;
+}
+
+MidiNoteEngine::Notes MidiNoteEngine::playedChord(Notes home, const ClavioState& state)
+{
+    if (!state.smoothVoicing || state.chordMode == ChordMode::off)
+        return home;
+    const bool rested = silentSince_ && clock_() - *silentSince_ >= SmoothVoicing::idleReset;
+    const bool leads = lastChord_ && lastChord_->state == state && !rested;
+    Notes notes = leads ? SmoothVoicing::led(home, lastChord_->notes, state) : std::move(home);
+    lastChord_ = LedChord{notes, state};
+    silentSince_.reset();
+    return notes;
+}
+
+bool MidiNoteEngine::soundsChord(const ClavioState& state) const
+{
+    return std::any_of(activeNotesByKey_.begin(), activeNotesByKey_.end(),
+                       [&](const auto& entry) { return isChordKey(entry.first, state); });
+}
+
+void MidiNoteEngine::noteSilenceBegins(const ClavioState& state)
+{
+    if (state.smoothVoicing)
+        silentSince_ = clock_();
 }
 
 void MidiNoteEngine::appendReleaseOfActiveChordNotes(Events& events, const ClavioState& state)
@@ -234,5 +264,7 @@ MidiNoteEngine::Events MidiNoteEngine::panic()
     activeNotesByKey_.clear();
     smartPhysicalKeysDown_.clear();
     appendBassNoteOff(events, KeyIdentifier::none());
+    lastChord_.reset();
+    silentSince_.reset();
     return events;
 }

@@ -5,6 +5,8 @@
 #include "engine/KeyboardLayout.h"
 #include "engine/NoteEvent.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,8 @@
 // turned on, and on which channel, so that its release, a second press (Hold),
 // the next chord (Smart Hold) or a panic turns exactly those notes off again,
 // on the channel they sound on even when the channel has changed since.
+// Under Smooth it also remembers the chord it played last, to lead the next
+// one from it.
 class MidiNoteEngine {
 public:
     using Notes = std::vector<int>;
@@ -27,7 +31,11 @@ public:
     // reproducible; a keyboard has few enough keys for a linear search.
     using ActiveNotes = std::vector<std::pair<std::string, SoundingNotes>>;
 
-    explicit MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw = systemUniformDraw());
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // The clock tells how long no chord has sounded, for Smooth.
+    explicit MidiNoteEngine(const KeyboardLayout& layout, UniformDraw draw = systemUniformDraw(),
+                            Clock clock = std::chrono::steady_clock::now);
 
     Events keyDown(std::string_view key, const ClavioState& state);
     Events keyUp(std::string_view key, const ClavioState& state);
@@ -62,6 +70,11 @@ private:
     Notes smartInputNotes() const;
 
     Events smartHoldKeyDown(const std::string& key, Notes notes, const ClavioState& state);
+    // The notes a chord key's press plays: under Smooth led from the last
+    // chord, which they then become.
+    Notes playedChord(Notes home, const ClavioState& state);
+    bool soundsChord(const ClavioState& state) const;
+    void noteSilenceBegins(const ClavioState& state);
 
     const KeyboardLayout& layout_;
     UniformDraw draw_;
@@ -69,4 +82,14 @@ private:
     std::vector<std::string> smartPhysicalKeysDown_;
     std::optional<int> currentBassNote_;
     int currentBassChannel_ = 1;
+
+    // The chord a Smooth press played last and the settings it was played
+    // with: another setting starts again from the key's own voicing.
+    struct LedChord {
+        Notes notes;
+        ClavioState state;
+    };
+    Clock clock_;
+    std::optional<LedChord> lastChord_;
+    std::optional<std::chrono::steady_clock::time_point> silentSince_;
 };

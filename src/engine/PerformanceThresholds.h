@@ -76,3 +76,12 @@ inline constexpr std::int64_t lowest = 0;
 inline constexpr std::int64_t highest = 100;
 
 } // namespace ChordComplexity
+
+namespace SmoothCenterBounds {
+
+// The note Smooth voices chords around: C3 to C6, E4 unless chosen.
+inline constexpr std::int64_t lowest = 48;
+inline constexpr std::int64_t highest = 84;
+inline constexpr std::int64_t standard = 64;
+
+} // namespace SmoothCenterBounds

@@ -108,6 +108,14 @@ QVariantList PerformanceChoices::bassDepths()
     return entries;
 }
 
+QVariantList PerformanceChoices::smoothCenters()
+{
+    QVariantList entries;
+    for (auto note = static_cast<int>(SmoothCenterBounds::lowest); note <= SmoothCenterBounds::highest; ++note)
+        entries.append(entry(QString::fromStdString(ScaleEngine::noteName(note, false)), note));
+    return entries;
+}
+
 QVariantList PerformanceChoices::keyboardLayouts()
 {
     QVariantList entries;

@@ -38,6 +38,7 @@ class PerformanceChoices : public QObject {
     Q_PROPERTY(QVariantList melodyChannels READ melodyChannels CONSTANT)
     Q_PROPERTY(QVariantList noteLimits READ noteLimits CONSTANT)
     Q_PROPERTY(QVariantList bassDepths READ bassDepths CONSTANT)
+    Q_PROPERTY(QVariantList smoothCenters READ smoothCenters CONSTANT)
     // The layout's display text and its raw value.
     Q_PROPERTY(QVariantList keyboardLayouts READ keyboardLayouts CONSTANT)
     Q_PROPERTY(SettingRange velocityRange READ velocityRange CONSTANT)
@@ -60,6 +61,8 @@ public:
     static QVariantList noteLimits();
     // How many octaves the bass note lies below the chord.
     static QVariantList bassDepths();
+    // The notes Smooth may voice chords around, C3 to C6, by name.
+    static QVariantList smoothCenters();
     static QVariantList keyboardLayouts();
 
     static SettingRange velocityRange();

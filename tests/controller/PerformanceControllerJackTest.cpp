@@ -66,6 +66,57 @@ TEST_F(ControllerOverJack, InvertedSeventhChordKeepsItsRootUnderTheBassNote)
     EXPECT_EQ(controller().currentChordText(), "Cmaj7");
 }
 
+// I-IV-V-I latched one chord at a time: each chord led from the one before,
+// each released whole by its second press. The presses follow one another
+// far within the idle time after which Smooth starts afresh.
+TEST_F(ControllerOverJack, SmoothHoldSequenceSendsTheLedVoicingsAndReleasesThem)
+{
+    settings().setHoldBinding(true);
+    settings().setSmoothVoicing(true);
+    const std::vector<std::pair<std::string, std::vector<int>>> chords{
+        {"a", {60, 64, 67}}, {"f", {60, 65, 69}}, {"g", {59, 62, 67}}, {"a", {60, 64, 67}}};
+    std::map<int, int> sounding;
+    for (const auto& [key, notes] : chords) {
+        Stream ons;
+        Stream offs;
+        for (const int note : notes) {
+            ons.push_back(on(note));
+            offs.push_back(off(note));
+        }
+        controller().handleKeyDown(QString::fromStdString(key));
+        controller().handleKeyUp(QString::fromStdString(key));
+        EXPECT_EQ(received(), ons) << key;
+        controller().handleKeyDown(QString::fromStdString(key));
+        const Stream released = received();
+        EXPECT_EQ(released, offs) << key;
+        for (const auto& message : released)
+            sounding[message[1]] -= 1;
+        for (const auto& message : ons)
+            sounding[message[1]] += 1;
+    }
+    for (const auto& [note, count] : sounding)
+        EXPECT_EQ(count, 0) << "note " << note << " left sounding";
+}
+
+// The strum runs up the voicing Smooth chose: G major led from F starts on B.
+TEST_F(ControllerOverJack, SmoothStrumFollowsTheLedVoicing)
+{
+    settings().setSmoothVoicing(true);
+    settings().setStrumMilliseconds(20);
+    for (const auto* key : {"a", "f"}) {
+        controller().handleKeyDown(key);
+        clock().advanceBy(1s);
+        controller().handleKeyUp(key);
+    }
+    received();
+    controller().handleKeyDown("g");
+    EXPECT_EQ(received(), (Stream{on(59)}));
+    clock().advanceBy(20ms);
+    EXPECT_EQ(received(), (Stream{on(62)}));
+    clock().advanceBy(20ms);
+    EXPECT_EQ(received(), (Stream{on(67)}));
+}
+
 TEST_F(ControllerOverJack, SplitModeWithHold)
 {
     settings().setHoldBinding(true);

@@ -87,6 +87,29 @@ TEST_F(Controller, ChordNamesSpellTheirRootAsTheKeyDoes)
     }
 }
 
+// An inversion keeps its chord's name unless the player asks for the note
+// under it; a bass note, a root below the chord, leaves nothing to add.
+TEST_F(Controller, ShowInversionsNamesTheLowestNote)
+{
+    playChords();
+    settings().setSmoothVoicing(true);
+    const auto playOneToFive = [this] {
+        for (const auto& key : {u"a"_s, u"f"_s}) {
+            controller().handleKeyDown(key);
+            controller().handleKeyUp(key);
+        }
+        controller().handleKeyDown(u"g"_s);
+    };
+    playOneToFive();
+    EXPECT_EQ(controller().currentChordText(), "G");
+    settings().setShowInversions(true);
+    EXPECT_EQ(controller().currentChordText(), "G/B");
+    controller().handleKeyUp(u"g"_s);
+    settings().setBassNoteEnabled(true);
+    playOneToFive();
+    EXPECT_EQ(controller().currentChordText(), "G");
+}
+
 TEST_F(Controller, StrummedChordLightsOneKeyPerStep)
 {
     for (const std::int64_t strum : {30, -30}) {

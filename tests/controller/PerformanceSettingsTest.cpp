@@ -130,6 +130,9 @@ TEST_F(Settings, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
         {"keyboardLayout", u"QWERTY"_s, "keyboardLayoutChanged"},
         {"melodyChannel", qint64(3), "melodyChannelChanged"},
         {"program", qint64(12), "programChanged"},
+        {"smoothVoicing", true, "smoothVoicingChanged"},
+        {"smoothCenter", qint64(55), "smoothCenterChanged"},
+        {"showInversions", true, "showInversionsChanged"},
         {"holdBinding", true, "holdModeChanged"},
         {"smartHoldBinding", true, "smartHoldModeChanged"},
         {"chordEnabledBinding", true, "chordModeChanged"},
@@ -143,7 +146,7 @@ TEST_F(Settings, EachSettingNotifiesWithItsOwnSignalWhenItChanges)
             spies.emplace_back(c.notify, std::make_unique<QSignalSpy>(
                                              &settings, meta.method(meta.indexOfSignal(QByteArray(c.notify) + "()"))));
     }
-    ASSERT_EQ(spies.size(), 20u);
+    ASSERT_EQ(spies.size(), 23u);
     const auto fired = [&] {
         std::set<std::string> names;
         for (const auto& [name, spy] : spies) {
@@ -188,6 +191,7 @@ TEST_F(Settings, IntegerSettingsReadAsIntsThatKeepTheirSide)
         {"melodyOctaveOffset", &ClavioState::melodyOctaveOffset},
         {"melodyChannel", &ClavioState::melodyChannel},
         {"program", &ClavioState::program},
+        {"smoothCenter", &ClavioState::smoothCenter},
     };
     constexpr std::int64_t beyondInt = std::int64_t{1} << 32;
     const std::vector<std::pair<std::int64_t, int>> readings{
@@ -253,6 +257,9 @@ TEST_F(ControllerSettings, SettingChangesReleaseAndRebuildOrNot)
              c.setStateWhilePlaying(next);
          },
          false, false},
+        {"smooth", [](PerformanceSettings& c) { c.setSmoothVoicing(true); }, false, false},
+        {"smooth centre", [](PerformanceSettings& c) { c.setSmoothCenter(55); }, false, false},
+        {"show inversions", [](PerformanceSettings& c) { c.setShowInversions(true); }, false, false},
         {"unknown chord mode text", [](PerformanceSettings& c) { c.setChordMode("triad"); }, false, false},
     };
     for (const auto& c : cases) {

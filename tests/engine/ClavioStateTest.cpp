@@ -21,8 +21,11 @@ TEST(ClavioStateCoding, EmptyObjectAndNullsGiveDefaults)
 TEST(ClavioStateCoding, RoundTripWritesEveryMember)
 {
     const json encoded = ClavioStateCoding::encode(ClavioState{});
-    EXPECT_EQ(encoded.size(), 20u);
+    EXPECT_EQ(encoded.size(), 23u);
     EXPECT_EQ(encoded["chordMode"], "Off");
+    EXPECT_EQ(encoded["smoothVoicing"], false);
+    EXPECT_EQ(encoded["smoothCenter"], 64);
+    EXPECT_EQ(encoded["showInversions"], false);
     EXPECT_EQ(encoded["keyboardLayout"], "QWERTZ");
     EXPECT_EQ(ClavioStateCoding::decode(json::parse(encoded.dump())).state, ClavioState{});
 
@@ -36,6 +39,9 @@ TEST(ClavioStateCoding, RoundTripWritesEveryMember)
     custom.baseMidiC = std::numeric_limits<std::int64_t>::max();
     custom.melodyChannel = 5;
     custom.program = 41;
+    custom.smoothVoicing = true;
+    custom.smoothCenter = 50;
+    custom.showInversions = true;
     EXPECT_EQ(ClavioStateCoding::decode(json::parse(ClavioStateCoding::encode(custom).dump())).state, custom);
 }
 
@@ -85,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RejectedMembers,
                                          BadMember{R"({"keyboardLayout": "AZERTY"})", "keyboardLayout"},
                                          BadMember{R"({"keyboardLayout": "qwerty"})", "keyboardLayout"},
                                          BadMember{R"({"velocity": "100"})", "velocity"},
+                                         BadMember{R"({"smoothVoicing": 1})", "smoothVoicing"},
+                                         BadMember{R"({"smoothCenter": "E4"})", "smoothCenter"},
+                                         BadMember{R"({"showInversions": "yes"})", "showInversions"},
                                          BadMember{R"({"velocity": 1.5})", "velocity"},
                                          BadMember{R"({"midiChannel": 9223372036854775808})", "midiChannel"},
                                          BadMember{R"({"scaleName": 3})", "scaleName"},

@@ -61,7 +61,37 @@ TEST_F(PresetFile, IsWrittenOneMemberPerLineSortedByKey)
     expectSortedAtEveryLevel(file);
     const auto memberLines
         = std::ranges::count_if(text.split('\n'), [](const QByteArray& line) { return line.contains("\": "); });
-    EXPECT_EQ(memberLines, 4 + 20) << "one member per line, the state's included";
+    EXPECT_EQ(memberLines, 4 + 23) << "one member per line, the state's included";
+}
+
+// Smooth came later: an earlier file plays as it did, and the members an
+// earlier reader knows keep their names and meaning in the files written now.
+TEST_F(PresetFile, AnEarlierFileLoadsWithSmoothOffAroundE4)
+{
+    const auto read = PresetStore::read(QString::fromUtf8(TAVRO_STORAGE_FIXTURES "/presets/good/before-smooth.tvp"));
+    ASSERT_TRUE(read.preset.has_value());
+    EXPECT_TRUE(read.preset->state.holdMode);
+    EXPECT_FALSE(read.preset->state.smoothVoicing);
+    EXPECT_EQ(read.preset->state.smoothCenter, 64);
+    EXPECT_FALSE(read.preset->state.showInversions);
+}
+
+TEST_F(PresetFile, KeepsEveryEarlierMemberBesideSmooth)
+{
+    TAVROPreset smooth = sample();
+    smooth.state.smoothVoicing = true;
+    smooth.state.smoothCenter = 55;
+    smooth.state.showInversions = true;
+    ASSERT_EQ(PresetStore::write(smooth, path("smooth.tvp")), std::nullopt);
+    auto file = nlohmann::json::parse(TemporaryUserFolders::readFile(path("smooth.tvp")).toStdString());
+    EXPECT_EQ(file["state"]["smoothVoicing"], true);
+    EXPECT_EQ(file["state"]["smoothCenter"], 55);
+    EXPECT_EQ(file["state"]["showInversions"], true);
+    for (const char* added : {"smoothVoicing", "smoothCenter", "showInversions"})
+        file["state"].erase(added);
+    const auto earlier = TAVROPresetCoding::decode(file);
+    ASSERT_TRUE(earlier.preset.has_value()) << earlier.error;
+    EXPECT_EQ(earlier.preset->state, sample().state);
 }
 
 TEST_F(PresetFile, ReadsBackAsACustomPreset)

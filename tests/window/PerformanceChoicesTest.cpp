@@ -90,6 +90,11 @@ TEST(Menus, OfferTheirEntriesInOrder)
         {"channels", &PerformanceChoices::channels, numbers(1, 16), intValues(1, 16)},
         {"note limits", &PerformanceChoices::noteLimits, QStringList{"Off"} + numbers(1, 16), intValues(0, 16)},
         {"bass depths", &PerformanceChoices::bassDepths, {"-1", "-2"}, intValues(1, 2)},
+        {"smooth centres", &PerformanceChoices::smoothCenters,
+         {"C3",  "C#3", "D3", "D#3", "E3", "F3", "F#3", "G3", "G#3", "A3", "A#3", "B3", "C4",
+          "C#4", "D4",  "D#4", "E4", "F4", "F#4", "G4", "G#4", "A4", "A#4", "B4", "C5", "C#5",
+          "D5",  "D#5", "E5", "F5", "F#5", "G5", "G#5", "A5", "A#5", "B5", "C6"},
+         intValues(48, 84)},
     };
     for (const auto& c : cases) {
         QStringList texts;

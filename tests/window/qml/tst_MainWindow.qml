@@ -105,21 +105,25 @@ TestCase {
 
     function test_dependentControls_data() {
         return [
-            { tag: "split mode off", split: false, bass: false },
-            { tag: "split mode on", split: true, bass: false },
-            { tag: "bass note on", split: false, bass: true },
+            { tag: "split mode off", split: false, bass: false, smooth: false },
+            { tag: "split mode on", split: true, bass: false, smooth: false },
+            { tag: "bass note on", split: false, bass: true, smooth: false },
+            { tag: "smooth on", split: false, bass: false, smooth: true },
         ]
     }
 
     function test_dependentControls(data) {
         fixture.controller.settings.splitModeBinding = data.split
         fixture.controller.settings.bassNoteEnabled = data.bass
+        fixture.controller.settings.smoothVoicing = data.smooth
+        compare(find("smoothCenterMenu").enabled, data.smooth)
         compare(find("melodyOctaveMenu").enabled, data.split)
         fuzzyCompare(find("melodyOctaveLabel").color.a, data.split ? 0.82 : 0.34, 0.01)
         const bass = find("bassnoteControls")
         compare(find("bassOctaveMenu").enabled, data.bass)
         compare(bass.opacity, data.bass ? 1 : 0.46)
         compare(find("key-1").isMelody, data.split)
+        fixture.controller.settings.smoothVoicing = false
     }
 
     // The default hotkey is the key left of "1", shown with what the private
@@ -305,6 +309,25 @@ TestCase {
 
     // Each menu shows the value its setting holds, whoever wrote it, and a
     // pick stores the entry's value as the setting's own type.
+    function test_switchesShowAndWriteTheirSetting_data() {
+        return [
+            { tag: "smooth", control: "smoothSwitch", setting: "smoothVoicing" },
+            { tag: "show inversions", control: "showInversionsSwitch", setting: "showInversions" },
+        ]
+    }
+
+    function test_switchesShowAndWriteTheirSetting(data) {
+        const settings = fixture.controller.settings
+        const control = find(data.control)
+        settings[data.setting] = false
+        compare(control.isOn, false)
+        mouseClick(control)
+        compare(settings[data.setting], true)
+        compare(control.isOn, true)
+        mouseClick(control)
+        compare(settings[data.setting], false)
+    }
+
     function test_menusShowAndWriteTheirSetting_data() {
         return [
             { tag: "root", menu: "rootMenu", setting: "rootSemitone", value: 3, text: "D#" },
@@ -316,6 +339,7 @@ TestCase {
             { tag: "bass depth", menu: "bassOctaveMenu", setting: "bassOctaveDown", value: 2, text: "-2" },
             { tag: "channel", menu: "channelMenu", setting: "midiChannel", value: 16, text: "16" },
             { tag: "layout", menu: "keyboardLayoutMenu", setting: "keyboardLayout", value: "QWERTY", text: "QWERTY" },
+            { tag: "smooth centre", menu: "smoothCenterMenu", setting: "smoothCenter", value: 48, text: "C3" },
         ]
     }
 

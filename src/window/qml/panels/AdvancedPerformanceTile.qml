@@ -1,7 +1,7 @@
 import QtQuick
 import TAVRO
 
-// Chord Complexity, Max Notes, Strum and Split Mode.
+// Chord Complexity, Max Notes, Strum, Split Mode and Smooth Centre.
 PanelBackground {
     id: tile
 
@@ -16,7 +16,7 @@ PanelBackground {
         spacing: 12
 
         AdvancedSection {
-            width: 350
+            width: 290
             title: qsTr("Chord Complexity")
             help: qsTr("Controls the generated chord shape. Triad plays root, third, fifth. Inverted moves the root up. "
                   + "Tenth plays root plus the third one octave higher. Seventh adds a 7th. Ninth adds a 9th color. "
@@ -28,7 +28,7 @@ PanelBackground {
                 CleanValueSlider {
                     objectName: "complexitySlider"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 230
+                    width: 190
                     height: 26
                     from: PerformanceChoices.complexityRange.from
                     to: PerformanceChoices.complexityRange.to
@@ -53,7 +53,7 @@ PanelBackground {
         SectionDivider {}
 
         AdvancedSection {
-            width: 150
+            width: 130
             title: qsTr("Max Notes")
             help: qsTr("Limits how many notes TAVRO sends at once. Off allows the full generated chord and all held notes. "
                   + "Use values like 4 for synths with limited polyphony. Bassnote counts toward this limit.")
@@ -92,7 +92,7 @@ PanelBackground {
         SectionDivider {}
 
         AdvancedSection {
-            width: 250
+            width: 240
             title: qsTr("Split Mode")
             help: qsTr("Uses the number and Q rows for single-note melodies while the A and Y rows keep playing chords. "
                   + "Melody notes ignore Hold, Smart Hold, Bassnote, Strum, and Chord Complexity.")
@@ -125,6 +125,24 @@ PanelBackground {
                     value: tile.controller.settings.melodyOctaveOffset
                     onPicked: (value) => tile.controller.settings.melodyOctaveOffset = value
                 }
+            }
+        }
+
+        SectionDivider {}
+
+        AdvancedSection {
+            width: 150
+            title: qsTr("Smooth Centre")
+            help: qsTr("The note Smooth keeps its chords around, from C3 to C6; they stay within nine "
+                       + "semitones of it. The Octave setting moves it too.")
+
+            PickerBox {
+                objectName: "smoothCenterMenu"
+                width: 84
+                enabled: tile.controller.settings.smoothVoicing
+                model: PerformanceChoices.smoothCenters
+                value: tile.controller.settings.smoothCenter
+                onPicked: (value) => tile.controller.settings.smoothCenter = value
             }
         }
     }

@@ -67,6 +67,10 @@ Item {
                 BassnoteTile {
                     controller: content.controller
                 }
+
+                SmoothTile {
+                    controller: content.controller
+                }
             }
         }
 
