@@ -18,7 +18,7 @@ class NoteLedger {
 public:
     void hear(const std::vector<JackTestPeer::Message>& messages)
     {
-        for (const auto& [port, message, arrival] : messages) {
+        for (const auto& [port, message, arrival, frame] : messages) {
             const int kind = message[0] & 0xF0;
             if (kind != 0x80 && kind != 0x90)
                 continue;
