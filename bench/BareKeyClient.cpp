@@ -2,6 +2,7 @@
 
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -99,7 +100,10 @@ void BareKeyClient::readKeys()
             return;
         switch (event->response_type & 0x7f) {
         case XCB_KEY_PRESS: {
-            const Note note{0x90, 60, 100};
+            // Each key its own note, "a" (key code 38) middle C, so that
+            // the measured key stands out among others played beside it.
+            const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event.get());
+            const Note note{0x90, static_cast<std::uint8_t>(std::clamp(press->detail + 22, 0, 127)), 100};
             if (jack_ringbuffer_write_space(notes_) >= note.size())
                 jack_ringbuffer_write(notes_, reinterpret_cast<const char*>(note.data()), note.size());
             break;

@@ -11,7 +11,8 @@
 // The shortest path from a key to a note that a JACK program can take, to
 // measure TAVRO against: a small X window of its own that takes the focus,
 // a thread reading its KeyPress events with XCB, and a JACK MIDI output port
-// that the process callback fills from a lock-free ring buffer.
+// that the process callback fills from a lock-free ring buffer. A key plays
+// the note of its key code plus 22: "a" plays middle C.
 class BareKeyClient {
 public:
     BareKeyClient() = default;

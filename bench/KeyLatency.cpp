@@ -3,12 +3,16 @@
 // callback stamps it with the start of the cycle it came in. Run beside the
 // private servers of scripts/latency, either against the JACK output port of
 // the program that has the focus, or with --bare against a minimal client
-// of our own, the baseline that no program can beat.
+// of our own, the baseline that no program can beat. With --busy, other
+// keys play chords all along (strummed ones in TAVRO, with their keys
+// lit), so that presses also come while the program is at work; the
+// measured key is "a", whose note is a C, and the others play no C.
 #include "BareKeyClient.h"
 #include "JackTestPeer.h"
 #include "LatencyFigures.h"
 #include "XTestKeyboard.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -24,9 +28,26 @@ using namespace std::chrono_literals;
 constexpr int presses = 500;
 constexpr auto patience = 500ms;
 
+// The measured key's: a C in any octave.
 bool isNoteOn(const JackTestPeer::Message& message)
 {
-    return message.bytes.size() == 3 && (message.bytes[0] & 0xf0) == 0x90 && message.bytes[2] > 0;
+    return message.bytes.size() == 3 && (message.bytes[0] & 0xf0) == 0x90 && message.bytes[2] > 0 &&
+           message.bytes[1] % 12 == 0;
+}
+
+// The keys of D, E, G and B in the key of C: their triads hold no C. Each is
+// held for a strum and a little more.
+void playOtherKeys(const std::stop_token& stop)
+{
+    constexpr std::array<std::uint8_t, 4> keys{39, 40, 42, 44};
+    XTestKeyboard keyboard;
+    for (std::size_t next = 0; !stop.stop_requested(); ++next) {
+        const std::uint8_t key = keys[next % keys.size()];
+        keyboard.press(key);
+        std::this_thread::sleep_for(150ms);
+        keyboard.release(key);
+        std::this_thread::sleep_for(30ms);
+    }
 }
 
 // The arrival of the first note-on since the peer was last cleared.
@@ -82,11 +103,11 @@ bool connect(JackTestPeer& peer, const std::string& source)
     return peer.waitForConnection("in", 2s);
 }
 
-void report(const std::string& what, const Latencies& latencies, double period)
+void report(const std::string& what, bool busy, const Latencies& latencies, double period)
 {
     const auto& values = latencies.milliseconds;
-    std::printf("%s: key press to note-on at a JACK peer, %d presses, %d missed, JACK period %.3f ms\n",
-                what.c_str(), presses, latencies.missed, period);
+    std::printf("%s%s: key press to note-on at a JACK peer, %d presses, %d missed, JACK period %.3f ms\n",
+                what.c_str(), busy ? " (busy)" : "", presses, latencies.missed, period);
     std::printf("  min     %6.3f ms\n", percentile(values, 0.0));
     std::printf("  median  %6.3f ms\n", percentile(values, 0.5));
     std::printf("  p99     %6.3f ms\n", percentile(values, 0.99));
@@ -103,9 +124,10 @@ int fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    const std::string argument = argc == 2 ? argv[1] : "";
+    const bool busy = argc == 3 && std::string(argv[1]) == "--busy";
+    const std::string argument = argc == 2 || busy ? argv[argc - 1] : "";
     if (argument.empty() || argument == "--help")
-        return fail("usage: key_latency 'CLIENT:OUTPUT PORT' | key_latency --bare");
+        return fail("usage: key_latency [--busy] 'CLIENT:OUTPUT PORT' | key_latency [--busy] --bare");
 
     JackTestPeer peer("tavro-key-latency-peer");
     if (!peer.isOpen() || !peer.addInput("in"))
@@ -125,9 +147,13 @@ int main(int argc, char** argv)
 
     const double period =
         1000.0 * jack_get_buffer_size(peer.client()) / jack_get_sample_rate(peer.client());
+    std::optional<std::jthread> otherKeys;
+    if (busy)
+        otherKeys.emplace(playOtherKeys);
     const Latencies latencies = measure(peer);
+    otherKeys.reset();
     if (latencies.milliseconds.empty())
         return fail("no note-on arrived from " + source + "; does its window have the focus?");
-    report(what, latencies, period);
+    report(what, busy, latencies, period);
     return 0;
 }

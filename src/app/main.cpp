@@ -1,6 +1,7 @@
 #include "app/ApplicationShell.h"
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
+#include "app/SoftwareRasteriser.h"
 #include "app/TerminationSignals.h"
 #include "midi/MidiBackendFactory.h"
 #include "storage/ApplicationId.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
     // Qt's X11 platform takes the launcher's startup id out of the
     // environment when it connects; a running TAVRO needs it.
     const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    if (commandLine.request(QDir::currentPath()).graphicsApi != QSGRendererInterface::Software)
+        SoftwareRasteriser::limitThreads();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
     QGuiApplication::setDesktopFileName(applicationId);

@@ -49,9 +49,9 @@ void KeyInputs::attachKeyCapture(QWindow* window)
     }
 }
 
-void KeyInputs::setKeyboardTakenByWindowCheck(std::function<bool(QWindow& window)> check)
+void KeyInputs::setKeyboardTakenWatch(KeyboardEventMonitor::KeyboardTakenWatch watch)
 {
-    keyCapture_->isKeyboardTakenByWindow = std::move(check);
+    keyCapture_->setKeyboardTakenWatch(std::move(watch));
 }
 
 void KeyInputs::playingWasReset()
@@ -117,7 +117,7 @@ void KeyInputs::updateKeyCapture()
     // The stored character, not the keycap shown: the capture matches "^"
     // by the key left of "1", whatever that key prints.
     keyCapture_->setHotkey(hotkey_->hotkey());
-    keyCapture_->layoutKind = settings_.state().keyboardLayout;
+    keyCapture_->setLayoutKind(settings_.state().keyboardLayout);
     keyCapture_->isRecordingHotkey = hotkey_->isRecording();
 }
 

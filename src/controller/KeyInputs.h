@@ -64,9 +64,9 @@ public:
     // keys play, and Global Play is configured and started. A null window
     // takes the capture off its window.
     Q_INVOKABLE void attachKeyCapture(QWindow* window);
-    // Tells the key capture when the window's own menus and dialogs take the
-    // keys; the window layer knows them.
-    void setKeyboardTakenByWindowCheck(std::function<bool(QWindow& window)> check);
+    // Lets the key capture follow when the window's own menus and dialogs
+    // take the keys; the window layer knows them.
+    void setKeyboardTakenWatch(KeyboardEventMonitor::KeyboardTakenWatch watch);
     // After the sounding notes were reset: Global Play takes the layout and
     // forgets the keys it saw held, whose notes are gone.
     void playingWasReset();

@@ -59,6 +59,7 @@ std::optional<QString> singleCharacter(const QString& text)
 KeyboardEventMonitor::KeyboardEventMonitor(QObject* parent)
     : QObject(parent)
 {
+    updateHotkeyKeyCodes();
 }
 
 KeyboardEventMonitor::~KeyboardEventMonitor()
@@ -71,7 +72,9 @@ void KeyboardEventMonitor::setWindow(QWindow* window)
 {
     if (window_) {
         window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
         directKeys_.reset();
+        keyboardTaken_.reset();
         playedAwaitingCopy_.clear();
         lastLeftToQt_.reset();
         // The key-ups of keys still held will go elsewhere.
@@ -82,16 +85,32 @@ void KeyboardEventMonitor::setWindow(QWindow* window)
         if (onFocusChanged)
             onFocusChanged(true);
         window_->installEventFilter(this);
+        connect(window_, &QWindow::focusObjectChanged, this, &KeyboardEventMonitor::updateTextInputFocus);
         directKeys_ = createWindowKeySource(
             *window_, [this](const WindowKeySource::KeyEvent& event) { handleDirectKeyEvent(event); });
     } else if (onFocusChanged) {
         onFocusChanged(false);
     }
+    updateTextInputFocus();
+    watchKeyboardTaken();
+}
+
+void KeyboardEventMonitor::setKeyboardTakenWatch(KeyboardTakenWatch watch)
+{
+    keyboardTakenWatch_ = std::move(watch);
+    watchKeyboardTaken();
+}
+
+void KeyboardEventMonitor::setLayoutKind(KeyboardLayoutKind layout)
+{
+    layoutKind_ = layout;
+    updateHotkeyKeyCodes();
 }
 
 void KeyboardEventMonitor::setHotkey(const Hotkey& hotkey)
 {
     hotkey_ = hotkey.normalized();
+    updateHotkeyKeyCodes();
 }
 
 std::optional<QString> KeyboardEventMonitor::playableCharacter(std::int64_t keyCode, const QString& text,
@@ -150,17 +169,17 @@ bool KeyboardEventMonitor::handleQtKeyEvent(const QKeyEvent& event)
 
 bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
 {
-    if (isModifierKey(event.key()) || isKeyboardElsewhere())
+    if (isModifierKey(event.key()) || isKeyboardElsewhere_)
         return false;
     const std::int64_t keyCode = projectKeyCode(event);
     const HotkeyModifiers modifiers = HotkeyText::modifiersFromQt(event.modifiers());
     // Recording accepts every key, with or without modifiers; the owner ends it.
     if (isRecordingHotkey && !event.isAutoRepeat()) {
-        if (const auto key = hotkeyString(keyCode, event.text(), layoutKind); key && onRecordedHotkey)
+        if (const auto key = hotkeyString(keyCode, event.text(), layoutKind_); key && onRecordedHotkey)
             onRecordedHotkey(*key, keyCode, modifiers);
         return true;
     }
-    if (!event.isAutoRepeat() && hotkey_.matches(keyCode, modifiers, layoutKind)) {
+    if (!event.isAutoRepeat() && isHotkey(keyCode, modifiers)) {
         if (onHotkey)
             onHotkey();
         return true;
@@ -172,7 +191,7 @@ bool KeyboardEventMonitor::handleKeyDown(const QKeyEvent& event)
     if (event.isAutoRepeat())
         return true;
     const bool shift = modifiers.contains(HotkeyModifiers::shift);
-    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind, shift))
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind_, shift))
         pressKey(keyCode, *key);
     return true;
 }
@@ -189,13 +208,13 @@ bool KeyboardEventMonitor::handleKeyUp(const QKeyEvent& event)
         releaseKey(held);
         return true;
     }
-    if (isKeyboardElsewhere() || HotkeyText::modifiersFromQt(event.modifiers()).containsShortcutModifier())
+    if (isKeyboardElsewhere_ || HotkeyText::modifiersFromQt(event.modifiers()).containsShortcutModifier())
         return false;
     // Qt on X11 reports each auto-repeat as a key-up followed by a key-down.
     if (event.isAutoRepeat())
         return true;
     const bool shift = HotkeyText::modifiersFromQt(event.modifiers()).contains(HotkeyModifiers::shift);
-    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind, shift); key && onKeyUp)
+    if (const auto key = playableCharacter(keyCode, event.text(), layoutKind_, shift); key && onKeyUp)
         onKeyUp(*key);
     return true;
 }
@@ -226,9 +245,9 @@ bool KeyboardEventMonitor::playDirectly(const WindowKeySource::KeyEvent& event, 
     if (held != heldKeys_.end())
         return true;
     if (isRecordingHotkey || event.modifiers.containsShortcutModifier() ||
-        hotkey_.matches(event.keyCode, event.modifiers, layoutKind) || isKeyboardElsewhere())
+        isHotkey(event.keyCode, event.modifiers) || isKeyboardElsewhere_)
         return false;
-    const auto character = PhysicalKeyMapper::character(event.keyCode, layoutKind);
+    const auto character = PhysicalKeyMapper::character(event.keyCode, layoutKind_);
     if (!character)
         return false;
     rememberPlayed(stamp);
@@ -267,21 +286,45 @@ bool KeyboardEventMonitor::takeCopyOfPlayed(const KeyStamp& stamp)
     return true;
 }
 
-// A focus object that takes input method text is a text field being edited.
-bool KeyboardEventMonitor::isTextInputFocused() const
+bool KeyboardEventMonitor::isHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const
 {
-    QObject* focus = window_->focusObject();
-    if (!focus || focus == window_)
-        return false;
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(focus, &query);
-    return query.value(Qt::ImEnabled).toBool();
+    return modifiers == hotkey_.modifiers && hotkeyKeyCodes_.contains(keyCode);
 }
 
-// A text field being edited, or an open menu or dialog, has the keys.
-bool KeyboardEventMonitor::isKeyboardElsewhere() const
+void KeyboardEventMonitor::updateHotkeyKeyCodes()
 {
-    return isTextInputFocused() || (isKeyboardTakenByWindow && isKeyboardTakenByWindow(*window_));
+    hotkeyKeyCodes_ = hotkey_.keyCodes(layoutKind_);
+}
+
+void KeyboardEventMonitor::watchKeyboardTaken()
+{
+    keyboardTaken_.reset();
+    isKeyboardTakenByWindow_ = false;
+    if (window_ && keyboardTakenWatch_) {
+        keyboardTaken_ = keyboardTakenWatch_(*window_, [this](bool taken) {
+            isKeyboardTakenByWindow_ = taken;
+            updateKeyboardElsewhere();
+        });
+    }
+    updateKeyboardElsewhere();
+}
+
+// A focus object that takes input method text is a text field being edited.
+void KeyboardEventMonitor::updateTextInputFocus()
+{
+    QObject* focus = window_ ? window_->focusObject() : nullptr;
+    isTextInputFocused_ = false;
+    if (focus && focus != window_) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(focus, &query);
+        isTextInputFocused_ = query.value(Qt::ImEnabled).toBool();
+    }
+    updateKeyboardElsewhere();
+}
+
+void KeyboardEventMonitor::updateKeyboardElsewhere()
+{
+    isKeyboardElsewhere_ = isTextInputFocused_ || isKeyboardTakenByWindow_;
 }
 
 void KeyboardEventMonitor::releaseHeldKeys()

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QKeyEvent;
 
@@ -23,8 +24,10 @@ class QKeyEvent;
 // detects the Global Play hotkey and records a new one. Where the window
 // system lets the window's keys be read directly, the plain playing keys and
 // their releases play from there, ahead of Qt's copy of the same events. The owner sets the
-// fields and the hotkey and replaces the callbacks wholesale; a missing
-// callback is skipped.
+// fields, the layout and the hotkey and replaces the callbacks wholesale; a
+// missing callback is skipped. What a key press needs to know (the hotkey's
+// keys, whether a text field or a menu has the keyboard) is worked out when
+// it changes, so that a press costs no more than a release.
 class KeyboardEventMonitor : public QObject {
     Q_OBJECT
 
@@ -32,25 +35,30 @@ public:
     using KeyCallback = std::function<void(const QString& key)>;
     using RecordedHotkeyCallback =
         std::function<void(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers)>;
+    // Starts watching whether something in the window (an open menu or
+    // dialog) takes the keys, and calls `changed` with each change; the
+    // watch ends when the returned object is destroyed.
+    using KeyboardTakenWatch =
+        std::function<std::unique_ptr<QObject>(QWindow& window, std::function<void(bool taken)> changed)>;
 
     explicit KeyboardEventMonitor(QObject* parent = nullptr);
     ~KeyboardEventMonitor() override;
 
     KeyCallback onKeyDown;
     KeyCallback onKeyUp;
-    KeyboardLayoutKind layoutKind = KeyboardLayoutKind::qwertz;
     bool isRecordingHotkey = false;
     RecordedHotkeyCallback onRecordedHotkey;
     std::function<void()> onHotkey;
     // True when the monitor is attached to a window, false when it leaves it.
     std::function<void(bool focused)> onFocusChanged;
-    // Whether something in the window (an open menu or dialog) takes the
-    // keys now: they go to it instead of playing, but a key played before
-    // still gets its release.
-    std::function<bool(QWindow& window)> isKeyboardTakenByWindow;
 
     // Moves the monitor to `window`, or takes it off its window when null.
     void setWindow(QWindow* window);
+    // While the watch says so, the keys go to the window instead of playing,
+    // but a key played before still gets its release. Applies to the window
+    // the monitor is on and to every later one.
+    void setKeyboardTakenWatch(KeyboardTakenWatch watch);
+    void setLayoutKind(KeyboardLayoutKind layout);
     // The key may be the hotkey's display text: only its last character
     // counts.
     void setHotkey(const Hotkey& hotkey);
@@ -88,17 +96,30 @@ private:
     void releaseKey(std::map<std::int64_t, QString>::iterator held);
     void rememberPlayed(const KeyStamp& stamp);
     bool takeCopyOfPlayed(const KeyStamp& stamp);
-    bool isTextInputFocused() const;
-    bool isKeyboardElsewhere() const;
+    bool isHotkey(std::int64_t keyCode, HotkeyModifiers modifiers) const;
+    void updateHotkeyKeyCodes();
+    void watchKeyboardTaken();
+    void updateTextInputFocus();
+    void updateKeyboardElsewhere();
     void releaseHeldKeys();
 
+    KeyboardLayoutKind layoutKind_ = KeyboardLayoutKind::qwertz;
     QPointer<QWindow> window_;
     // Keys whose key-down was played and whose key-up has not come yet, with
     // the identifier they played, so their release follows the key.
     std::map<std::int64_t, QString> heldKeys_;
     std::unique_ptr<WindowKeySource> directKeys_;
-    // Normalised once here, not on each key press.
+    KeyboardTakenWatch keyboardTakenWatch_;
+    std::unique_ptr<QObject> keyboardTaken_;
+    // Normalised once here, not on each key press, with the keys it sits on
+    // in the layout.
     Hotkey hotkey_;
+    std::set<std::int64_t> hotkeyKeyCodes_;
+    bool isTextInputFocused_ = false;
+    bool isKeyboardTakenByWindow_ = false;
+    // Either of the two: a text field being edited, or an open menu or
+    // dialog, has the keys.
+    bool isKeyboardElsewhere_ = false;
     // Events the direct copy has played whose Qt copy has not come yet; that
     // one is then only consumed.
     std::deque<KeyStamp> playedAwaitingCopy_;

@@ -4,6 +4,7 @@
 #include "midi/MidiDestination.h"
 #include "midi/MidiError.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,11 +21,16 @@ struct MidiClientNames {
 // What the output manager needs from a MIDI system: a named client with an
 // output port towards one chosen destination and a virtual source others
 // receive from, the list of destinations, change notices, and immediate
-// delivery of single messages. All calls and notices happen on the main
-// thread; a backend hands work from its own threads over itself.
+// delivery of single messages. A backend that keeps its own timeline also
+// takes messages due later and holds them until their time on its side,
+// where they can still be taken back. All calls and notices happen on the
+// main thread; a backend hands work from its own threads over itself.
 class MidiBackend {
 public:
     using Message = std::span<const std::uint8_t>;
+    enum class Port { output, virtualSource };
+    // Names a message sent later, for taking it back.
+    using LaterId = std::uint64_t;
     using ConnectionsChanged = ConnectionKeeper::ConnectionsChanged;
 
     // Either may be left empty.
@@ -68,6 +74,22 @@ public:
     // taken: the port sends nowhere, as one without connections does.
     virtual bool sendFromOutputPort(Message message) = 0;
     virtual bool sendFromVirtualSource(Message message) = 0;
+
+    // Whether the backend takes the calls below; without a timeline of its
+    // own the caller holds the messages until they are due.
+    virtual bool keepsTimeline() const { return false; }
+    // A message due `delay` after those sent at once just before it (the
+    // first notes of a strum), however late the caller's thread is then.
+    // Whether the system took it.
+    virtual bool sendLater(Port /*port*/, Message /*message*/, LaterId /*id*/, std::chrono::microseconds /*delay*/)
+    {
+        return false;
+    }
+    // Takes back the message sent later as `id` while it waits; when it has
+    // left already, `instead` (a note-off, or nothing) goes out at once.
+    virtual bool cancelLater(Port /*port*/, LaterId /*id*/, Message /*instead*/) { return false; }
+    // Takes back every message that waits.
+    virtual void cancelAllLater() {}
     // Whether a message from the virtual source reaches anyone now. A
     // system that cannot tell says yes.
     virtual bool virtualSourceIsHeard() { return true; }

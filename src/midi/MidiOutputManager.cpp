@@ -353,6 +353,11 @@ void MidiOutputManager::releaseNotesUnheardSinceTheListenersLeft()
 void MidiOutputManager::send(const NoteEvent& event)
 {
     sendBytes(noteMessage(event));
+    showNoteStatus(event);
+}
+
+void MidiOutputManager::showNoteStatus(const NoteEvent& event)
+{
     // A note sent nowhere must not hide that it was.
     if (isSelectedDestinationAvailable_)
         setStatusText(noteStatus(event));
@@ -379,6 +384,29 @@ void MidiOutputManager::sendBytesFrom(Port port, MidiBackend::Message message)
     }
 }
 
+bool MidiOutputManager::isOpen(Port port) const
+{
+    return port == Port::output ? outputPortOpen_ : virtualSourceOpen_;
+}
+
+// What the listeners of "TAVRO Out" have sounding follows the note-on when
+// its time comes (noteOnFellDue), as if it had been sent then.
+void MidiOutputManager::sendLaterFrom(Port port, MidiBackend::Message message, Scheduler::TaskId id,
+                                      int delayMilliseconds)
+{
+    if (isOpen(port))
+        countDelivery(backend_->sendLater(port, message, id, std::chrono::milliseconds(delayMilliseconds)));
+}
+
+void MidiOutputManager::cancelLaterFrom(Port port, Scheduler::TaskId id, MidiBackend::Message instead)
+{
+    if (!isOpen(port))
+        return;
+    if (port == Port::virtualSource)
+        soundingAtListeners_.follow(instead);
+    countDelivery(backend_->cancelLater(port, id, instead));
+}
+
 // A dropped note-off leaves a note sounding until the user stops it, so each
 // drop counts; one line per burst keeps a flood of them readable.
 void MidiOutputManager::countDelivery(bool taken)
@@ -395,36 +423,67 @@ void MidiOutputManager::countDelivery(bool taken)
 
 // A newer note-on of the same key, note and channel replaces a waiting one.
 // A note-on that is still waiting never sounded, so cancelling it is all its
-// note-off has to do.
+// note-off has to do. On the backend's timeline the note-off takes back the
+// note-on there, or follows it where it has left already.
 void MidiOutputManager::sendNoteOff(const NoteEvent& event)
 {
-    const auto pending = pendingNoteOns_.find({event.note, event.channel, event.sourceKey});
-    if (pending == pendingNoteOns_.end()) {
-        send(event);
+    const PendingNoteKey key{event.note, event.channel, event.sourceKey};
+    const bool wasPending = cancelPendingNoteOn(key);
+    if (const auto later = laterNoteOns_.find(key); later != laterNoteOns_.end()) {
+        const Scheduler::TaskId id = later->second;
+        laterNoteOns_.erase(later);
+        cancelLaterFrom(route(), id, noteMessage(event));
+        if (!wasPending)
+            showNoteStatus(event);
         return;
     }
-    scheduler_.cancel(pending->second);
-    pendingNoteOns_.erase(pending);
+    if (!wasPending)
+        send(event);
 }
 
 void MidiOutputManager::sendNoteOn(const NoteEvent& event, int delayMilliseconds)
 {
     PendingNoteKey key{event.note, event.channel, event.sourceKey};
-    if (const auto earlier = pendingNoteOns_.find(key); earlier != pendingNoteOns_.end())
-        scheduler_.cancel(earlier->second);
+    cancelPendingNoteOn(key);
+    const bool onTimeline = backend_->keepsTimeline();
+    if (const auto earlier = laterNoteOns_.find(key); onTimeline && earlier != laterNoteOns_.end()) {
+        NoteEvent release = event;
+        release.type = EventType::noteOff;
+        cancelLaterFrom(route(), earlier->second, noteMessage(release));
+    }
     const auto task = scheduler_.schedule(std::chrono::milliseconds(delayMilliseconds),
                                           [manager = QPointer(this), key, event] {
                                               if (manager)
-                                                  manager->sendScheduledNoteOn(key, event);
+                                                  manager->noteOnFellDue(key, event);
                                           });
+    if (onTimeline) {
+        sendLaterFrom(route(), noteMessage(event), task, delayMilliseconds);
+        laterNoteOns_.insert_or_assign(key, task);
+    }
     pendingNoteOns_.insert_or_assign(std::move(key), task);
 }
 
-void MidiOutputManager::sendScheduledNoteOn(const PendingNoteKey& key, const NoteEvent& event)
+void MidiOutputManager::noteOnFellDue(const PendingNoteKey& key, const NoteEvent& event)
 {
     if (pendingNoteOns_.erase(key) == 0)
         return;
-    send(event);
+    if (!backend_->keepsTimeline()) {
+        send(event);
+        return;
+    }
+    if (route() == Port::virtualSource && virtualSourceOpen_)
+        soundingAtListeners_.follow(noteMessage(event));
+    showNoteStatus(event);
+}
+
+bool MidiOutputManager::cancelPendingNoteOn(const PendingNoteKey& key)
+{
+    const auto pending = pendingNoteOns_.find(key);
+    if (pending == pendingNoteOns_.end())
+        return false;
+    scheduler_.cancel(pending->second);
+    pendingNoteOns_.erase(pending);
+    return true;
 }
 
 void MidiOutputManager::cancelPendingNoteOns()
@@ -432,6 +491,9 @@ void MidiOutputManager::cancelPendingNoteOns()
     for (const auto& [key, task] : pendingNoteOns_)
         scheduler_.cancel(task);
     pendingNoteOns_.clear();
+    laterNoteOns_.clear();
+    if (backend_->keepsTimeline())
+        backend_->cancelAllLater();
 }
 
 void MidiOutputManager::setStatusText(const QString& text, Status status)

@@ -21,7 +21,10 @@
 // the destination list current, and turns note events into three-byte
 // messages. A message goes to the selected destination or, while none is
 // selected, through the virtual source, never both. Strummed note-ons wait
-// on the scheduler as cancellable tasks. Lives on the main thread.
+// on the scheduler as cancellable tasks; where the backend keeps a timeline
+// of its own, they are handed to it at once with the time they are due, so
+// that they leave at that time however busy this thread is then, and the
+// tasks only tell when that time has come. Lives on the main thread.
 class MidiOutputManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(MidiDestinations destinations READ destinations NOTIFY destinationsChanged)
@@ -118,17 +121,22 @@ private:
     void scheduleReconnect();
     void reconnect();
 
-    enum class Port { output, virtualSource };
+    using Port = MidiBackend::Port;
     // The selected destination's, or "TAVRO Out" while none is selected.
     Port route() const;
     void send(const NoteEvent& event);
     void sendBytes(MidiBackend::Message message);
     void sendBytesFrom(Port port, MidiBackend::Message message);
+    bool isOpen(Port port) const;
+    void sendLaterFrom(Port port, MidiBackend::Message message, Scheduler::TaskId id, int delayMilliseconds);
+    void cancelLaterFrom(Port port, Scheduler::TaskId id, MidiBackend::Message instead);
+    void showNoteStatus(const NoteEvent& event);
     void silenceAllChannelsAt(Port port);
     void countDelivery(bool taken);
     void sendNoteOff(const NoteEvent& event);
     void sendNoteOn(const NoteEvent& event, int delayMilliseconds);
-    void sendScheduledNoteOn(const PendingNoteKey& key, const NoteEvent& event);
+    void noteOnFellDue(const PendingNoteKey& key, const NoteEvent& event);
+    bool cancelPendingNoteOn(const PendingNoteKey& key);
     void cancelPendingNoteOns();
     enum class Status { news, problem };
     void setStatusText(const QString& text, Status status = Status::news);
@@ -144,6 +152,10 @@ private:
     bool outputPortOpen_ = false;
     bool virtualSourceOpen_ = false;
     PendingNoteOns pendingNoteOns_;
+    // The note-ons handed to the backend's timeline whose note-off has not
+    // come yet: the backend may have sent one already while its task still
+    // waits here, so the note-off takes it back there or follows it.
+    PendingNoteOns laterNoteOns_;
     // The sweeps still owed to the listeners of "TAVRO Out" and to the
     // chosen destination, sent once they can be heard there.
     bool sweepOwedToListeners_ = false;

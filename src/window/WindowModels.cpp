@@ -8,7 +8,7 @@ WindowModels::WindowModels(PerformanceController& controller, PreferenceStore& p
     : controller_(controller)
     , tour_(preferences)
 {
-    controller.keyInputs()->setKeyboardTakenByWindowCheck(&OpenPopups::takeKeyboard);
+    controller.keyInputs()->setKeyboardTakenWatch(&OpenPopups::watch);
     const PerformanceSettings* settings = controller.settings();
     keyboard_.setState(settings->state());
     keyboard_.setKeyboardMap(controller.keyboardMap());

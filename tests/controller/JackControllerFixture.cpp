@@ -69,8 +69,9 @@ std::vector<JackControllerFixture::Bytes> JackControllerFixture::receivedWhileRu
     return received();
 }
 
-JackControllerFixture::Messages JackControllerFixture::receivedAtPorts()
+JackControllerFixture::Messages JackControllerFixture::receivedAtPorts(std::size_t count)
 {
+    EXPECT_TRUE(peer_->waitForMessages(count, 2s));
     EXPECT_TRUE(peer_->waitForQuiet(2s));
     Messages messages = peer_->messages();
     peer_->clear();

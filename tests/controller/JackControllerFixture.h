@@ -35,8 +35,9 @@ protected:
     // reach the controller, until `count` messages have arrived or the
     // time is up.
     std::vector<Bytes> receivedWhileRunning(std::size_t count, std::chrono::milliseconds timeout);
-    // The same with the peer port each message arrived at.
-    Messages receivedAtPorts();
+    // The same with the peer port each message arrived at, once at least
+    // `count` have (the later notes of a strum leave on JACK's clock).
+    Messages receivedAtPorts(std::size_t count = 0);
 
     // A further input port of the peer, as a destination the controller
     // lists; waits until it is listed.

@@ -235,7 +235,7 @@ TEST_P(DestinationSwitchOverJack, ReleasesTheChordWhereItSounds)
         expected.push_back({step.from, off(note)});
     for (const int note : step.strum < 0 ? std::vector<int>{69, 65, 62} : std::vector<int>{62, 65, 69})
         expected.push_back({step.to, on(note)});
-    EXPECT_EQ(receivedAtPorts(), expected);
+    EXPECT_EQ(receivedAtPorts(expected.size()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

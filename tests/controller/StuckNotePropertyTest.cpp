@@ -20,7 +20,7 @@ class NoteLedger {
 public:
     void hear(const std::vector<JackTestPeer::Message>& messages)
     {
-        for (const auto& [port, message, arrival] : messages) {
+        for (const auto& [port, message, arrival, frame] : messages) {
             const int kind = message[0] & 0xF0;
             if (kind == 0xB0 && message[1] == 64) {
                 const std::pair<std::string, int> pedal{port, (message[0] & 0x0F) + 1};

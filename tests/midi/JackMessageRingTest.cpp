@@ -15,7 +15,7 @@ TEST(JackMessageRing, FullRingRefusesUntilDrained)
         ++queued;
     EXPECT_GT(queued, 1000u);
     EXPECT_FALSE(ring.push(JackMessageRing::Port::virtualSource, message));
-    ring.drainInto({nullptr, nullptr});
+    ring.drainInto({nullptr, nullptr}, 0, 64);
     EXPECT_TRUE(ring.isEmpty());
     EXPECT_TRUE(ring.push(JackMessageRing::Port::output, message));
     EXPECT_FALSE(ring.push(JackMessageRing::Port::output, {}));

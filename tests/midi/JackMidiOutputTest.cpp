@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <cstdint>
+
 // Runs against the JACK server that scripts/test starts (scripts/with-jack)
 // and checks what another JACK client really receives: what every backend
 // owes the manager, and what only JACK has (cycles, display names and
@@ -35,6 +38,7 @@ private slots:
     void destinationsAreNamedAsUsersKnowThem();
     void strummedChordArrivesInPlannedOrder_data();
     void strummedChordArrivesInPlannedOrder();
+    void strumNotesLandAtTheirFrames();
     void releaseDuringStrumNeverSoundsTheCancelledNotes();
     void factoryChoosesTheBackend_data();
     void factoryChoosesTheBackend();
@@ -123,21 +127,44 @@ void JackMidiOutputTest::strummedChordArrivesInPlannedOrder()
     QFETCH(Messages, delayed);
     selectPeerPort("dest");
     manager_->send({off(50, "s"), on(36), on(60), on(64), on(67)}, strum);
-    QVERIFY(peer_->waitForMessages(immediate.size(), arrival));
-    QVERIFY(peer_->waitForQuiet(arrival));
-    QCOMPARE(peer_->messages(), immediate);
-
-    scheduler_.advanceBy(40ms);
     Messages all = immediate;
     all.insert(all.end(), delayed.begin(), delayed.end());
     QVERIFY(peer_->waitForMessages(all.size(), arrival));
+    QVERIFY(peer_->waitForQuiet(arrival));
     QCOMPARE(peer_->messages(), all);
 }
 
+// The later notes of a strum leave at their own frames, counted from the
+// first note's, whatever the period (scripts/with-jack takes one) and
+// however busy the main thread is meanwhile: here it runs none of its
+// timers until every note has arrived.
+void JackMidiOutputTest::strumNotesLandAtTheirFrames()
+{
+    constexpr int strum = 5;
+    selectPeerPort("dest");
+    manager_->send({on(60), on(64), on(67), on(72)}, strum);
+    QVERIFY(peer_->waitForMessages(4, arrival));
+    const Messages received = peer_->messages();
+    QCOMPARE(received, (Messages{onAt("dest", 60), onAt("dest", 64), onAt("dest", 67), onAt("dest", 72)}));
+    const double framesPerMillisecond = jack_get_sample_rate(jackPeer().client()) / 1000.0;
+    for (std::size_t step = 1; step < received.size(); ++step) {
+        const auto spacing = static_cast<std::int32_t>(received[step].frame - received[0].frame);
+        const double planned = framesPerMillisecond * strum * static_cast<double>(step);
+        QVERIFY2(std::abs(spacing - planned) <= 1.0,
+                 qPrintable(QStringLiteral("note %1 came %2 frames after the first, not %3")
+                                .arg(step)
+                                .arg(spacing)
+                                .arg(planned)));
+    }
+}
+
+// The note-offs of a strum cut short: what has sounded is released, what
+// still waits never sounds.
 void JackMidiOutputTest::releaseDuringStrumNeverSoundsTheCancelledNotes()
 {
     selectPeerPort("dest");
     manager_->send({on(60), on(64), on(67)}, 30);
+    QVERIFY(peer_->waitForMessages(2, arrival));
     scheduler_.advanceBy(30ms);
     manager_->send({off(60), off(64), off(67)}, 30);
     scheduler_.advanceBy(1s);

@@ -178,7 +178,7 @@ void JackTestPeer::collect()
         jack_ringbuffer_read(received_, reinterpret_cast<char*>(&record), sizeof record);
         keep({names_[record.slot],
                              std::vector<std::uint8_t>(record.bytes.begin(), record.bytes.begin() + record.size),
-                             record.time});
+                             record.time, record.frame});
     }
 }
 
@@ -191,6 +191,7 @@ int JackTestPeer::process(jack_nframes_t frames, void* self)
         peer.holding_ = false;
     }
     const jack_time_t now = jack_get_time();
+    const jack_nframes_t cycleStart = jack_last_frame_time(peer.client_);
     for (std::size_t slot = 0; slot < maxPorts; ++slot) {
         jack_port_t* const port = peer.ports_[slot];
         if (port == nullptr)
@@ -201,7 +202,7 @@ int JackTestPeer::process(jack_nframes_t frames, void* self)
             jack_midi_event_t event;
             if (jack_midi_event_get(&event, buffer, i) != 0)
                 continue;
-            Record record{now, static_cast<std::uint8_t>(slot),
+            Record record{now, cycleStart + event.time, static_cast<std::uint8_t>(slot),
                           static_cast<std::uint8_t>(std::min<std::size_t>(event.size, 6)), {}};
             std::copy_n(event.buffer, record.size, record.bytes.begin());
             if (jack_ringbuffer_write_space(peer.received_) >= sizeof record)

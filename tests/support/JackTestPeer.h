@@ -13,7 +13,7 @@
 #include <vector>
 
 // A JACK client of the test that plays the other program: its messages
-// carry the time its process callback saw them.
+// carry the time its process callback saw them and the frame they came at.
 class JackTestPeer final : public MidiTestPeer {
 public:
     static constexpr std::size_t maxPorts = 8;
@@ -64,6 +64,7 @@ private:
     // sends nothing longer than three bytes.
     struct Record {
         jack_time_t time;
+        jack_nframes_t frame;
         std::uint8_t slot;
         std::uint8_t size;
         std::array<std::uint8_t, 6> bytes;

@@ -18,6 +18,9 @@ public:
         // JACK's clock (jack_get_time) at the start of the receiving cycle;
         // 0 on a system without cycles.
         std::uint64_t arrivalMicroseconds = 0;
+        // The frame it came at on JACK's frame clock, as the sender wrote
+        // it into the cycle; 0 on a system without cycles.
+        std::uint32_t frame = 0;
 
         // Tests compare what arrived where, never when.
         bool operator==(const Message& other) const { return port == other.port && bytes == other.bytes; }

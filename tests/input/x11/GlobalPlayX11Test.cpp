@@ -58,7 +58,7 @@ protected:
         monitor.onKeyDown = [this](const QString& key) { log.push_back("window down " + key.toStdString()); };
         monitor.onKeyUp = [this](const QString& key) { log.push_back("window up " + key.toStdString()); };
         monitor.onHotkey = [this] { globalPlay.setEnabled(!globalPlay.isEnabled()); };
-        monitor.layoutKind = KeyboardLayoutKind::qwerty;
+        monitor.setLayoutKind(KeyboardLayoutKind::qwerty);
         monitor.setWindow(testWindow.window());
         globalPlay.onKeyDown = [this](const QString& key) { log.push_back("global down " + key.toStdString()); };
         globalPlay.onKeyUp = [this](const QString& key) { log.push_back("global up " + key.toStdString()); };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ namespace {
 
 using Keys = XTestKeyboard;
 using Log = std::vector<std::string>;
+
+struct InputMethodQueryCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::InputMethodQuery)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
 
 class KeyboardEventMonitorX11 : public testing::Test {
 protected:
@@ -31,7 +43,7 @@ protected:
         };
         monitor.onFocusChanged = [this](bool focused) { log.push_back(focused ? "focus in" : "focus out"); };
         // The X server's keyboard is a US one.
-        monitor.layoutKind = KeyboardLayoutKind::qwerty;
+        monitor.setLayoutKind(KeyboardLayoutKind::qwerty);
         monitor.setWindow(testWindow.window());
         ASSERT_TRUE(testWindow.activate());
         log.clear();
@@ -174,6 +186,49 @@ TEST_F(KeyboardEventMonitorX11, FocusedTextFieldGetsTheKeysAndNothingPlaysOrIsRe
     keyboard.type(Keys::q, {Keys::shift});
     ASSERT_TRUE(QTest::qWaitFor([this] { return testWindow.textField()->property("text").toString() == "q`Q"; }));
     EXPECT_EQ(log, Log{});
+}
+
+// What a press needs to know is kept up to date as the focus moves, not
+// asked of the focused item on each press.
+TEST_F(KeyboardEventMonitorX11, PressesAskTheFocusedItemNothing)
+{
+    QQuickItem* focused = testWindow.window()->contentItem();
+    focused->forceActiveFocus();
+    InputMethodQueryCounter queries;
+    focused->installEventFilter(&queries);
+    keyboard.type(Keys::q);
+    keyboard.type(Keys::a);
+    EXPECT_EQ(settled(), (Log{"down q", "up q", "down a", "up a"}));
+    EXPECT_EQ(queries.count, 0);
+    testWindow.textField()->forceActiveFocus();
+    keyboard.type(Keys::q);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return testWindow.textField()->property("text").toString() == "q"; }));
+    EXPECT_EQ(log, (Log{"down q", "up q", "down a", "up a", "down p", "up p"}));
+}
+
+// The window tells when its menus take the keys; the monitor starts one watch
+// per window and plays by its latest answer. A key played before still gets
+// its release.
+TEST_F(KeyboardEventMonitorX11, KeysGoToTheWindowWhileItsWatchSaysSo)
+{
+    int watchesStarted = 0;
+    std::function<void(bool)> tell;
+    monitor.setKeyboardTakenWatch([&](QWindow&, std::function<void(bool)> changed) {
+        ++watchesStarted;
+        tell = std::move(changed);
+        return std::make_unique<QObject>();
+    });
+    ASSERT_TRUE(tell);
+    keyboard.press(Keys::q);
+    ASSERT_TRUE(waitForLogEntries(1));
+    tell(true);
+    // Key events arrive in order: once q's release is in, so is the a.
+    keyboard.type(Keys::a);
+    keyboard.release(Keys::q);
+    ASSERT_TRUE(waitForLogEntries(2));
+    tell(false);
+    EXPECT_EQ(settled(), (Log{"down q", "up q"}));
+    EXPECT_EQ(watchesStarted, 1);
 }
 
 TEST_F(KeyboardEventMonitorX11, KeyHeldWhileAnotherApplicationTakesTheFocusIsReleased)

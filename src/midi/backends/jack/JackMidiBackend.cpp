@@ -364,6 +364,34 @@ bool JackMidiBackend::sendFromVirtualSource(Message message)
     return ring_.push(JackMessageRing::Port::virtualSource, message);
 }
 
+namespace {
+
+JackMessageRing::Port ringPort(MidiBackend::Port port)
+{
+    return port == MidiBackend::Port::output ? JackMessageRing::Port::output : JackMessageRing::Port::virtualSource;
+}
+
+} // namespace
+
+bool JackMidiBackend::sendLater(Port port, Message message, LaterId id, std::chrono::microseconds delay)
+{
+    if (client_ == nullptr)
+        return false;
+    const auto rate = static_cast<std::int64_t>(jack_get_sample_rate(client_));
+    const auto frames = static_cast<std::uint32_t>((delay.count() * rate + 500'000) / 1'000'000);
+    return ring_.pushLater(ringPort(port), message, id, frames);
+}
+
+bool JackMidiBackend::cancelLater(Port port, LaterId id, Message instead)
+{
+    return ring_.pushCancel(ringPort(port), id, instead);
+}
+
+void JackMidiBackend::cancelAllLater()
+{
+    ring_.pushCancelAll();
+}
+
 bool JackMidiBackend::virtualSourceIsHeard()
 {
     jack_port_t* const port = virtualPort_;
@@ -382,7 +410,7 @@ int JackMidiBackend::process(jack_nframes_t frames, void* self)
         buffers[i] = jack_port_get_buffer(ports[i], frames);
         jack_midi_clear_buffer(buffers[i]);
     }
-    backend.ring_.drainInto(buffers);
+    backend.ring_.drainInto(buffers, jack_last_frame_time(backend.client_), frames);
     backend.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }

@@ -20,7 +20,8 @@
 // keeps connected to the chosen destination and to nothing else.
 // Destinations are the MIDI input ports of other clients. Messages reach
 // the process callback through a lock-free ring and leave at the start of
-// the next cycle. JACK's notices reach the thread that made the backend, the
+// the next cycle; those sent later leave at their own frame, counted from
+// that start. JACK's notices reach the thread that made the backend, the
 // main thread, through a pipe.
 class JackMidiBackend final : public MidiBackend {
 public:
@@ -59,6 +60,10 @@ public:
     bool sendFromOutputPort(Message message) override;
     bool sendFromVirtualSource(Message message) override;
     bool virtualSourceIsHeard() override;
+    bool keepsTimeline() const override { return true; }
+    bool sendLater(Port port, Message message, LaterId id, std::chrono::microseconds delay) override;
+    bool cancelLater(Port port, LaterId id, Message instead) override;
+    void cancelAllLater() override;
 
 private:
     static int process(jack_nframes_t frames, void* self);
