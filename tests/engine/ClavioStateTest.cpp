@@ -65,7 +65,7 @@ TEST(ClavioStateCoding, EarlierRecordsTakeTheDefaultsOfLaterMembers)
 TEST(ClavioStateCoding, UnknownMembersAreIgnored)
 {
     json later = ClavioStateCoding::encode(ClavioState{});
-    later["smoothVoicing"] = true;
+    later["aSwitchOfTheFuture"] = true;
     later["aMemberOfTheFuture"] = json::object({{"nested", 1}});
     EXPECT_EQ(ClavioStateCoding::decode(later).state, ClavioState{});
 }
