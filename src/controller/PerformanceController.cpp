@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 bool loginItemIsEnabled()
@@ -79,8 +81,8 @@ const KeyboardLayout& PerformanceController::layout() const
 void PerformanceController::handleKeyDown(const QString& key)
 {
     const auto events = engine_->keyDown(key.toStdString(), state());
-    midi_->send(events, state().strumMilliseconds);
-    keyHighlights_->showPlayed(engineKeys(), events);
+    play(events);
+    keyHighlights_->showPlayed(soundingKeys(), events);
     updateCurrentChord();
 }
 
@@ -90,8 +92,8 @@ void PerformanceController::handleKeyUp(const QString& key)
     if (state().holdMode && !KeyboardHighlightResolver::isMelodyKey(identifier, state(), layout()))
         return;
     const auto events = engine_->keyUp(identifier, state());
-    midi_->send(events, state().strumMilliseconds);
-    keyHighlights_->show(engineKeys());
+    play(events);
+    keyHighlights_->show(soundingKeys());
     updateCurrentChord();
 }
 
@@ -102,8 +104,8 @@ void PerformanceController::panic()
 
 void PerformanceController::releaseEverything()
 {
-    midi_->send(engine_->panic(), 0);
-    keyHighlights_->show(engineKeys());
+    releaseEngineNotes();
+    keyHighlights_->show(soundingKeys());
     setCurrentChordText(QStringLiteral("-"));
 }
 
@@ -129,7 +131,7 @@ void PerformanceController::sendExitPanic()
     // The window shows none of it, but no strum step may light a key whose
     // notes are gone.
     keyHighlights_->cancel();
-    midi_->send(engine_->panic(), 0);
+    releaseEngineNotes();
     midi_->silenceAllChannels();
 }
 
@@ -224,10 +226,32 @@ void PerformanceController::setCurrentChordText(const QString& text)
     emit currentChordTextChanged();
 }
 
-KeyHighlights::KeySet PerformanceController::engineKeys() const
+// Keys that share notes hold them together, and Max Notes counts every note
+// that sounds, whichever key plays it.
+void PerformanceController::play(const std::vector<NoteEvent>& events)
+{
+    NoteHolders::Limit limit{state().maxChordNotes, std::nullopt};
+    if (const auto bass = engine_->currentBassNote())
+        limit.bassNote = NoteHolders::Note{engine_->currentBassChannel(), *bass};
+    midi_->send(noteHolders_.apply(events, limit), state().strumMilliseconds);
+}
+
+// Whatever went wrong before, the counts start again from silence.
+void PerformanceController::releaseEngineNotes()
+{
+    play(engine_->panic());
+    noteHolders_.clear();
+}
+
+// The keys lit are those with a note still sounding: Max Notes may have
+// ended all of a held key's notes.
+KeyHighlights::KeySet PerformanceController::soundingKeys() const
 {
     KeyHighlights::KeySet keys;
-    for (const auto& entry : engine_->activeNotesByKey())
-        keys.insert(entry.first);
+    for (const auto& [key, sounding] : engine_->activeNotesByKey()) {
+        if (std::ranges::any_of(sounding.notes,
+                                [&](int note) { return noteHolders_.sounds(sounding.channel, note); }))
+            keys.insert(key);
+    }
     return keys;
 }

@@ -7,6 +7,7 @@
 #include "engine/MidiNoteEngine.h"
 #include "input/SystemKeyboardMap.h"
 #include "midi/MidiOutputManager.h"
+#include "midi/NoteHolders.h"
 #include "midi/Scheduler.h"
 
 #include <QObject>
@@ -105,7 +106,9 @@ private:
 
     const ClavioState& state() const { return settings_->state(); }
     const KeyboardLayout& layout() const;
-    KeyHighlights::KeySet engineKeys() const;
+    void play(const std::vector<NoteEvent>& events);
+    void releaseEngineNotes();
+    KeyHighlights::KeySet soundingKeys() const;
     void releaseEverything();
     void updateCurrentChord();
     void setCurrentChordText(const QString& text);
@@ -120,6 +123,7 @@ private:
     bool launchAtLoginEnabled_ = false;
     PerformanceSettings* settings_;
     std::unique_ptr<MidiNoteEngine> engine_;
+    NoteHolders noteHolders_;
     KeyHighlights* keyHighlights_;
     KeyInputs* keyInputs_;
     QString currentChordText_ = QStringLiteral("-");

@@ -13,7 +13,9 @@ using namespace std::chrono_literals;
 
 // Counts what the peer heard per port, channel and note. A note-off that
 // arrives before its note-on (a strummed note-on that outlived its release)
-// drives a count below zero; a note left on keeps it above zero at the end.
+// drives a count below zero; a note-on of a note that sounds already (two
+// keys sharing it) drives it above one, and the first of its note-offs would
+// silence it for both; a note left on keeps it above zero at the end.
 class NoteLedger {
 public:
     void hear(const std::vector<JackTestPeer::Message>& messages)
@@ -28,6 +30,8 @@ public:
             count += noteOn ? 1 : -1;
             if (count < 0)
                 problems_ << "note-off before note-on: " << describe(note) << "; ";
+            if (count > 1)
+                problems_ << "struck twice: " << describe(note) << "; ";
         }
     }
 
