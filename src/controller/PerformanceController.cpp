@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -147,7 +148,7 @@ void PerformanceController::updateCurrentChord()
 {
     const auto names = ScaleEngine::keySpelling(state().rootSemitone, state().scaleName);
     setCurrentChordText(
-        QString::fromStdString(ChordDetector::displayName(engine_->activeChordNotes(state()), names)));
+        QString::fromStdString(ChordDetector::displayName(soundingChordNotes(), names)));
 }
 
 void PerformanceController::showPreferencesProblem(const QString& problem)
@@ -234,6 +235,21 @@ void PerformanceController::play(const std::vector<NoteEvent>& events)
     if (const auto bass = engine_->currentBassNote())
         limit.bassNote = NoteHolders::Note{engine_->currentBassChannel(), *bass};
     midi_->send(noteHolders_.apply(events, limit), state().strumMilliseconds);
+}
+
+// The chord keys' notes that still sound, as the engine lists them: the name
+// tells what the synth hears, not what Max Notes ended.
+MidiNoteEngine::Notes PerformanceController::soundingChordNotes() const
+{
+    MidiNoteEngine::Notes notes;
+    for (const auto& [key, sounding] : engine_->activeNotesByKey()) {
+        if (KeyboardHighlightResolver::isMelodyKey(key, state(), layout()))
+            continue;
+        std::ranges::copy_if(sounding.notes, std::back_inserter(notes),
+                             [&](int note) { return noteHolders_.sounds(sounding.channel, note); });
+    }
+    std::ranges::sort(notes);
+    return notes;
 }
 
 // Whatever went wrong before, the counts start again from silence.

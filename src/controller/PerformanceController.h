@@ -109,6 +109,7 @@ private:
     void play(const std::vector<NoteEvent>& events);
     void releaseEngineNotes();
     KeyHighlights::KeySet soundingKeys() const;
+    MidiNoteEngine::Notes soundingChordNotes() const;
     void releaseEverything();
     void updateCurrentChord();
     void setCurrentChordText(const QString& text);

@@ -209,13 +209,14 @@ TEST_F(MaxNotesOverJack, ANoteReleasedAnywayMakesRoomFirst)
     EXPECT_EQ(heard(received()), "+60 +67 +48 -48 +62 -60 +69");
 }
 
-// The keys light for the notes that sound: a held chord whose notes the
-// limit ended goes dark.
-TEST_F(MaxNotesOverJack, KeyLightsFollowWhatSounds)
+// The keys light and the chord is named for the notes that sound: a held
+// chord whose notes the limit ended goes dark and unnamed.
+TEST_F(MaxNotesOverJack, KeyLightsAndChordNameFollowWhatSounds)
 {
     settings().setMaxChordNotes(3);
     Performer(controller(), clock()).play({"+a", "+s"});
     EXPECT_EQ(controller().keyHighlights()->activeKeySet(), KeyHighlights::KeySet{"s"});
+    EXPECT_EQ(controller().currentChordText(), "Dm");
 }
 
 } // namespace
