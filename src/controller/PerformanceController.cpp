@@ -46,6 +46,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , keyInputs_(new KeyInputs(scheduler, preferences, std::move(startup.hotkey), keyboardMap_.get(),
                                std::move(keyboardHook), *settings_, keyPlayer(), this))
 {
+    keyHighlights_->setSoundingNotes([this](const std::string& key, int note) { return keySounds(key, note); });
     connectSettings();
     connectPresetLibrary();
     preferences_.setProblemHandler([this](const QString& problem) { showPreferencesProblem(problem); });
@@ -265,9 +266,16 @@ KeyHighlights::KeySet PerformanceController::soundingKeys() const
 {
     KeyHighlights::KeySet keys;
     for (const auto& [key, sounding] : engine_->activeNotesByKey()) {
-        if (std::ranges::any_of(sounding.notes,
-                                [&](int note) { return noteHolders_.sounds(sounding.channel, note); }))
+        if (std::ranges::any_of(sounding.notes, [&](int note) { return noteHolders_.sounds(sounding.channel, note); }))
             keys.insert(key);
     }
     return keys;
+}
+
+bool PerformanceController::keySounds(const std::string& key, int note) const
+{
+    const auto& active = engine_->activeNotesByKey();
+    const auto entry = std::ranges::find(active, key, &MidiNoteEngine::ActiveNotes::value_type::first);
+    return entry != active.end() && std::ranges::find(entry->second.notes, note) != entry->second.notes.end() &&
+           noteHolders_.sounds(entry->second.channel, note);
 }

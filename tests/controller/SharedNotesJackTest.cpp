@@ -219,4 +219,15 @@ TEST_F(MaxNotesOverJack, KeyLightsAndChordNameFollowWhatSounds)
     EXPECT_EQ(controller().currentChordText(), "Dm");
 }
 
+// A latched chord that the limit ended in part lights only the keys of its
+// tones that still sound: the G of C major, and "a" that plays it.
+TEST_F(MaxNotesOverJack, APartlyEndedChordLightsTheTonesThatSound)
+{
+    settings().setMaxChordNotes(4);
+    settings().setHoldBinding(true);
+    Performer(controller(), clock()).play({"+a", "-a", "+s", "-s"});
+    EXPECT_EQ(heard(received()), "+60 +64 +67 +62 -60 +65 -64 +69");
+    EXPECT_EQ(controller().keyHighlights()->highlightedKeySet(), (KeyHighlights::KeySet{"a", "f", "g", "h", "s"}));
+}
+
 } // namespace
