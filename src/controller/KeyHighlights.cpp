@@ -43,6 +43,11 @@ void KeyHighlights::setSettings(const ClavioState& state)
     singleNotes_ = KeyboardHighlightResolver::SingleNoteMap(state_, layout());
 }
 
+void KeyHighlights::setSoundingNotes(KeyboardHighlightResolver::NoteFilter sounds)
+{
+    sounds_ = std::move(sounds);
+}
+
 QStringList KeyHighlights::activeKeys() const
 {
     return toStringList(activeKeys_);
@@ -78,7 +83,7 @@ void KeyHighlights::show(KeySet activeKeys)
 
 KeyHighlights::KeySet KeyHighlights::keysRepresentingActiveNotes() const
 {
-    return KeyboardHighlightResolver::highlightedKeys(activeKeys_, state_, singleNotes_);
+    return KeyboardHighlightResolver::highlightedKeys(activeKeys_, state_, singleNotes_, sounds_);
 }
 
 void KeyHighlights::cancel()

@@ -29,6 +29,8 @@ public:
     ~KeyHighlights() override;
 
     void setSettings(const ClavioState& state);
+    // Lights a chord's tones only while they sound.
+    void setSoundingNotes(KeyboardHighlightResolver::NoteFilter sounds);
 
     // The engine's keys after a change of its notes, lit at once.
     void show(KeySet activeKeys);
@@ -64,6 +66,7 @@ private:
     ClavioState state_;
     // Rebuilt with every change of the settings.
     KeyboardHighlightResolver::SingleNoteMap singleNotes_;
+    KeyboardHighlightResolver::NoteFilter sounds_;
     KeySet activeKeys_;
     KeySet highlightedKeys_;
     std::vector<Scheduler::TaskId> steps_;

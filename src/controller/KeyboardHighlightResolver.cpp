@@ -117,12 +117,15 @@ KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& stat
     return orderedVoicingKeys(sourceKey, state, SingleNoteMap(state, layout));
 }
 
-KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const SingleNoteMap& singleNotes)
+KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const SingleNoteMap& singleNotes,
+                           const NoteFilter& sounds)
 {
     const auto source = KeyIdentifier::lowercased(sourceKey);
     const MidiNoteEngine engine(singleNotes.layout(), UniformDraw{});
     KeyList keys;
     for (const int note : engine.notesForKey(source, state)) {
+        if (sounds && !sounds(source, note))
+            continue;
         auto key = singleNotes.visualKey(note, source);
         if (key && std::find(keys.begin(), keys.end(), *key) == keys.end())
             keys.push_back(std::move(*key));
@@ -145,7 +148,8 @@ KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const
     return highlightedKeys(activeKeys, state, SingleNoteMap(state, layout));
 }
 
-KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const SingleNoteMap& singleNotes)
+KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const SingleNoteMap& singleNotes,
+                       const NoteFilter& sounds)
 {
     KeySet lit = normalized(activeKeys);
     if (state.chordMode == ChordMode::off)
@@ -153,7 +157,7 @@ KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const
     for (const auto& key : activeKeys) {
         if (isMelodyKey(key, state, singleNotes.layout()))
             continue;
-        for (auto& voicingKey : orderedVoicingKeys(key, state, singleNotes))
+        for (auto& voicingKey : orderedVoicingKeys(key, state, singleNotes, sounds))
             lit.insert(std::move(voicingKey));
     }
     return lit;

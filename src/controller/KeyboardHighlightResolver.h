@@ -3,6 +3,7 @@
 #include "engine/ClavioState.h"
 #include "engine/KeyboardLayout.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@ namespace KeyboardHighlightResolver {
 
 using KeySet = std::set<std::string>;
 using KeyList = std::vector<std::string>;
+// Whether a note of a key's chord sounds; none lets every note count.
+using NoteFilter = std::function<bool(const std::string& key, int note)>;
 
 // The first note every key of a layout plays as a single note under some
 // settings, in row order. It depends on the settings only, so a caller that
@@ -41,9 +44,11 @@ std::optional<std::string> visualKey(int midiNote, const std::string& preferredS
 // The keys of the chord a key plays, in the order a strum sounds them.
 KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const KeyboardLayout& layout);
 KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const KeyboardLayout& layout);
-// The same with a map built for `state`.
-KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const SingleNoteMap& singleNotes);
-KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const SingleNoteMap& singleNotes);
+// The same with a map built for `state`, and only for the notes that sound.
+KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const SingleNoteMap& singleNotes,
+                           const NoteFilter& sounds = {});
+KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const SingleNoteMap& singleNotes,
+                       const NoteFilter& sounds = {});
 
 bool isMelodyKey(const std::string& key, const ClavioState& state, const KeyboardLayout& layout);
 

@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool loginItemIsEnabled()
@@ -45,6 +48,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , keyInputs_(new KeyInputs(scheduler, preferences, std::move(startup.hotkey), keyboardMap_.get(),
                                std::move(keyboardHook), *settings_, keyPlayer(), this))
 {
+    keyHighlights_->setSoundingNotes([this](const std::string& key, int note) { return keySounds(key, note); });
     connectSettings();
     connectPresetLibrary();
     history_ = new SettingsHistory(*presetLibrary_, this);
@@ -84,8 +88,8 @@ void PerformanceController::handleKeyDown(const QString& key)
     if (playingKeys_->keyDown(key))
         return;
     const auto events = engine_->keyDown(key.toStdString(), state());
-    midi_->send(events, state().strumMilliseconds);
-    keyHighlights_->showPlayed(engineKeys(), events);
+    play(events);
+    keyHighlights_->showPlayed(soundingKeys(), events);
     updateCurrentChord();
 }
 
@@ -97,8 +101,8 @@ void PerformanceController::handleKeyUp(const QString& key)
     if (state().holdMode && !KeyboardHighlightResolver::isMelodyKey(identifier, state(), layout()))
         return;
     const auto events = engine_->keyUp(identifier, state());
-    midi_->send(events, state().strumMilliseconds);
-    keyHighlights_->show(engineKeys());
+    play(events);
+    keyHighlights_->show(soundingKeys());
     updateCurrentChord();
 }
 
@@ -109,9 +113,9 @@ void PerformanceController::panic()
 
 void PerformanceController::releaseEverything()
 {
-    midi_->send(engine_->panic(), 0);
+    releaseEngineNotes();
     playingKeys_->liftPedal();
-    keyHighlights_->show(engineKeys());
+    keyHighlights_->show(soundingKeys());
     setCurrentChordText(QStringLiteral("-"));
 }
 
@@ -137,7 +141,7 @@ void PerformanceController::sendExitPanic()
     // The window shows none of it, but no strum step may light a key whose
     // notes are gone.
     keyHighlights_->cancel();
-    midi_->send(engine_->panic(), 0);
+    releaseEngineNotes();
     midi_->silenceAllChannels();
 }
 
@@ -152,7 +156,7 @@ void PerformanceController::resetPlayingState(bool rebuildEngine)
 void PerformanceController::updateCurrentChord()
 {
     const auto names = ScaleEngine::keySpelling(state().rootSemitone, state().scaleName);
-    const auto notes = engine_->activeChordNotes(state());
+    const auto notes = soundingChordNotes();
     setCurrentChordText(QString::fromStdString(
         state().showInversions ? InversionName::displayName(notes, engine_->currentBassNote(), names)
                                : ChordDetector::displayName(notes, names)));
@@ -220,10 +224,54 @@ void PerformanceController::setCurrentChordText(const QString& text)
     emit currentChordTextChanged();
 }
 
-KeyHighlights::KeySet PerformanceController::engineKeys() const
+// Keys that share notes hold them together, and Max Notes counts every note
+// that sounds, whichever key plays it.
+void PerformanceController::play(const std::vector<NoteEvent>& events)
+{
+    NoteHolders::Limit limit{state().maxChordNotes, std::nullopt};
+    if (const auto bass = engine_->currentBassNote())
+        limit.bassNote = NoteHolders::Note{engine_->currentBassChannel(), *bass};
+    midi_->send(noteHolders_.apply(events, limit), state().strumMilliseconds);
+}
+
+// The chord keys' notes that still sound, as the engine lists them: the name
+// tells what the synth hears, not what Max Notes ended.
+MidiNoteEngine::Notes PerformanceController::soundingChordNotes() const
+{
+    MidiNoteEngine::Notes notes;
+    for (const auto& [key, sounding] : engine_->activeNotesByKey()) {
+        if (KeyboardHighlightResolver::isMelodyKey(key, state(), layout()))
+            continue;
+        std::ranges::copy_if(sounding.notes, std::back_inserter(notes),
+                             [&](int note) { return noteHolders_.sounds(sounding.channel, note); });
+    }
+    std::ranges::sort(notes);
+    return notes;
+}
+
+// Whatever went wrong before, the counts start again from silence.
+void PerformanceController::releaseEngineNotes()
+{
+    play(engine_->panic());
+    noteHolders_.clear();
+}
+
+// The keys lit are those with a note still sounding: Max Notes may have
+// ended all of a held key's notes.
+KeyHighlights::KeySet PerformanceController::soundingKeys() const
 {
     KeyHighlights::KeySet keys;
-    for (const auto& entry : engine_->activeNotesByKey())
-        keys.insert(entry.first);
+    for (const auto& [key, sounding] : engine_->activeNotesByKey()) {
+        if (std::ranges::any_of(sounding.notes, [&](int note) { return noteHolders_.sounds(sounding.channel, note); }))
+            keys.insert(key);
+    }
     return keys;
+}
+
+bool PerformanceController::keySounds(const std::string& key, int note) const
+{
+    const auto& active = engine_->activeNotesByKey();
+    const auto entry = std::ranges::find(active, key, &MidiNoteEngine::ActiveNotes::value_type::first);
+    return entry != active.end() && std::ranges::find(entry->second.notes, note) != entry->second.notes.end() &&
+           noteHolders_.sounds(entry->second.channel, note);
 }

@@ -10,6 +10,7 @@
 #include "engine/MidiNoteEngine.h"
 #include "input/SystemKeyboardMap.h"
 #include "midi/MidiOutputManager.h"
+#include "midi/NoteHolders.h"
 #include "midi/Scheduler.h"
 
 #include <QObject>
@@ -112,7 +113,12 @@ private:
 
     const ClavioState& state() const { return settings_->state(); }
     const KeyboardLayout& layout() const;
-    KeyHighlights::KeySet engineKeys() const;
+    void play(const std::vector<NoteEvent>& events);
+    void releaseEngineNotes();
+    KeyHighlights::KeySet soundingKeys() const;
+    // A note of a held key's chord that still sounds.
+    bool keySounds(const std::string& key, int note) const;
+    MidiNoteEngine::Notes soundingChordNotes() const;
     void releaseEverything();
     void updateCurrentChord();
     void setCurrentChordText(const QString& text);
@@ -125,6 +131,7 @@ private:
     bool launchAtLoginEnabled_ = false;
     PerformanceSettings* settings_;
     std::unique_ptr<MidiNoteEngine> engine_;
+    NoteHolders noteHolders_;
     KeyHighlights* keyHighlights_;
     PlayingKeys* playingKeys_;
     KeyInputs* keyInputs_;

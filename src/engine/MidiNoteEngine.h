@@ -51,6 +51,7 @@ public:
     const ActiveNotes& activeNotesByKey() const { return activeNotesByKey_; }
     const std::vector<std::string>& smartPhysicalKeysDown() const { return smartPhysicalKeysDown_; }
     std::optional<int> currentBassNote() const { return currentBassNote_; }
+    int currentBassChannel() const { return currentBassChannel_; }
 
 private:
     bool isChordKey(const std::string& key, const ClavioState& state) const;

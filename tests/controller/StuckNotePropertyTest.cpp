@@ -13,12 +13,16 @@ using namespace std::chrono_literals;
 
 // Counts what the peer heard per port, channel and note. A note-off that
 // arrives before its note-on (a strummed note-on that outlived its release)
-// drives a count below zero; a note left on keeps it above zero at the end.
+// drives a count below zero; a note-on of a note that sounds already (two
+// keys sharing it) drives it above one, and the first of its note-offs would
+// silence it for both; a note left on keeps it above zero at the end. More
+// notes sounding at once than Max Notes allows is a problem as well, found
+// at the note-on: a lower limit releases what sounded under the old one.
 // The sustain pedal is down at a port and channel from its press until a
 // lift arrives there.
 class NoteLedger {
 public:
-    void hear(const std::vector<JackTestPeer::Message>& messages)
+    void hear(const std::vector<JackTestPeer::Message>& messages, std::int64_t maxNotes)
     {
         for (const auto& [port, message, arrival, frame] : messages) {
             const int kind = message[0] & 0xF0;
@@ -36,8 +40,13 @@ public:
             const Note note{port, (message[0] & 0x0F) + 1, message[1]};
             int& count = counts_[note];
             count += noteOn ? 1 : -1;
+            sounding_ += noteOn ? (count == 1) : -(count == 0);
+            if (noteOn && maxNotes > 0 && sounding_ > maxNotes)
+                problems_ << sounding_ << " notes at once over " << maxNotes << "; ";
             if (count < 0)
                 problems_ << "note-off before note-on: " << describe(note) << "; ";
+            if (count > 1)
+                problems_ << "struck twice: " << describe(note) << "; ";
         }
     }
 
@@ -64,6 +73,7 @@ private:
 
     std::map<Note, int> counts_;
     std::set<std::pair<std::string, int>> pedalsDown_;
+    std::int64_t sounding_ = 0;
     std::ostringstream problems_;
 };
 
@@ -103,7 +113,7 @@ protected:
         const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
         auto& c = controller();
         auto& s = settings();
-        switch (pick(20)) {
+        switch (pick(21)) {
         case 0: case 1: case 2: case 3: case 4: case 5: {
             const auto& key = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
             held.insert(key);
@@ -140,6 +150,7 @@ protected:
             default: c.allNotesOff(); break;
             }
             break;
+        case 19: s.setMaxChordNotes(std::vector<int>{0, 2, 3, 4}[static_cast<std::size_t>(pick(4))]); break;
         default:
             clock().advanceBy(std::chrono::milliseconds(pick(60)));
             break;
@@ -158,14 +169,14 @@ TEST_F(StuckNotes, EveryNoteThatStartsStopsOnceKeysAndLatchesAreReleased)
         NoteLedger ledger;
         for (int step = 0; step < 80; ++step) {
             randomStep(random, held);
-            ledger.hear(receivedAtPorts());
+            ledger.hear(receivedAtPorts(), settings().state().maxChordNotes);
         }
         for (const auto& key : held)
             controller().handleKeyUp(QString::fromStdString(key));
         settings().setHoldBinding(false);
         settings().setSmartHoldBinding(false);
         clock().advanceBy(1s);
-        ledger.hear(receivedAtPorts());
+        ledger.hear(receivedAtPorts(), settings().state().maxChordNotes);
         EXPECT_EQ(ledger.problems(), "") << "seed " << seed;
         // The next seed starts from silence and the default preset.
         controller().presetLibrary()->setSelectedPresetID("default");
