@@ -43,9 +43,9 @@ void KeyHighlights::setSettings(const ClavioState& state)
     singleNotes_ = KeyboardHighlightResolver::SingleNoteMap(state_, layout());
 }
 
-void KeyHighlights::setSoundingNotes(KeyboardHighlightResolver::NoteFilter sounds)
+void KeyHighlights::setSoundingNotes(KeyboardHighlightResolver::SoundingNotesOf sounding)
 {
-    sounds_ = std::move(sounds);
+    sounding_ = std::move(sounding);
 }
 
 QStringList KeyHighlights::activeKeys() const
@@ -83,7 +83,7 @@ void KeyHighlights::show(KeySet activeKeys)
 
 KeyHighlights::KeySet KeyHighlights::keysRepresentingActiveNotes() const
 {
-    return KeyboardHighlightResolver::highlightedKeys(activeKeys_, state_, singleNotes_, sounds_);
+    return KeyboardHighlightResolver::highlightedKeys(activeKeys_, state_, singleNotes_, sounding_);
 }
 
 void KeyHighlights::cancel()
@@ -108,7 +108,7 @@ std::vector<std::string> KeyHighlights::strumSteps(const std::string& sourceKey)
 {
     if (KeyboardHighlightResolver::isMelodyKey(sourceKey, state_, layout()))
         return {KeyIdentifier::lowercased(sourceKey)};
-    return KeyboardHighlightResolver::orderedVoicingKeys(sourceKey, state_, singleNotes_);
+    return KeyboardHighlightResolver::orderedVoicingKeys(sourceKey, state_, singleNotes_, sounding_);
 }
 
 void KeyHighlights::showPlayed(KeySet activeKeys, const std::vector<NoteEvent>& played)

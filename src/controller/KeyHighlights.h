@@ -30,7 +30,7 @@ public:
 
     void setSettings(const ClavioState& state);
     // Lights a chord's tones only while they sound.
-    void setSoundingNotes(KeyboardHighlightResolver::NoteFilter sounds);
+    void setSoundingNotes(KeyboardHighlightResolver::SoundingNotesOf sounding);
 
     // The engine's keys after a change of its notes, lit at once.
     void show(KeySet activeKeys);
@@ -66,7 +66,7 @@ private:
     ClavioState state_;
     // Rebuilt with every change of the settings.
     KeyboardHighlightResolver::SingleNoteMap singleNotes_;
-    KeyboardHighlightResolver::NoteFilter sounds_;
+    KeyboardHighlightResolver::SoundingNotesOf sounding_;
     KeySet activeKeys_;
     KeySet highlightedKeys_;
     std::vector<Scheduler::TaskId> steps_;

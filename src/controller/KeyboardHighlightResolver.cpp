@@ -118,14 +118,13 @@ KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& stat
 }
 
 KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const SingleNoteMap& singleNotes,
-                           const NoteFilter& sounds)
+                           const SoundingNotesOf& sounding)
 {
     const auto source = KeyIdentifier::lowercased(sourceKey);
-    const MidiNoteEngine engine(singleNotes.layout(), UniformDraw{});
+    const auto notes =
+        sounding ? sounding(source) : MidiNoteEngine(singleNotes.layout(), UniformDraw{}).notesForKey(source, state);
     KeyList keys;
-    for (const int note : engine.notesForKey(source, state)) {
-        if (sounds && !sounds(source, note))
-            continue;
+    for (const int note : notes) {
         auto key = singleNotes.visualKey(note, source);
         if (key && std::find(keys.begin(), keys.end(), *key) == keys.end())
             keys.push_back(std::move(*key));
@@ -149,7 +148,7 @@ KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const
 }
 
 KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const SingleNoteMap& singleNotes,
-                       const NoteFilter& sounds)
+                       const SoundingNotesOf& sounding)
 {
     KeySet lit = normalized(activeKeys);
     if (state.chordMode == ChordMode::off)
@@ -157,7 +156,7 @@ KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const
     for (const auto& key : activeKeys) {
         if (isMelodyKey(key, state, singleNotes.layout()))
             continue;
-        for (auto& voicingKey : orderedVoicingKeys(key, state, singleNotes, sounds))
+        for (auto& voicingKey : orderedVoicingKeys(key, state, singleNotes, sounding))
             lit.insert(std::move(voicingKey));
     }
     return lit;

@@ -15,8 +15,10 @@ namespace KeyboardHighlightResolver {
 
 using KeySet = std::set<std::string>;
 using KeyList = std::vector<std::string>;
-// Whether a note of a key's chord sounds; none lets every note count.
-using NoteFilter = std::function<bool(const std::string& key, int note)>;
+// The notes a key sounds now, in the order it played them: what Smooth
+// voicing chose and Max Notes left. None takes the notes the key's chord has
+// under the settings.
+using SoundingNotesOf = std::function<std::vector<int>(const std::string& key)>;
 
 // The first note every key of a layout plays as a single note under some
 // settings, in row order. It depends on the settings only, so a caller that
@@ -44,11 +46,11 @@ std::optional<std::string> visualKey(int midiNote, const std::string& preferredS
 // The keys of the chord a key plays, in the order a strum sounds them.
 KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const KeyboardLayout& layout);
 KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const KeyboardLayout& layout);
-// The same with a map built for `state`, and only for the notes that sound.
+// The same with a map built for `state`, and for the notes that sound.
 KeyList orderedVoicingKeys(const std::string& sourceKey, const ClavioState& state, const SingleNoteMap& singleNotes,
-                           const NoteFilter& sounds = {});
+                           const SoundingNotesOf& sounding = {});
 KeySet highlightedKeys(const KeySet& activeKeys, const ClavioState& state, const SingleNoteMap& singleNotes,
-                       const NoteFilter& sounds = {});
+                       const SoundingNotesOf& sounding = {});
 
 bool isMelodyKey(const std::string& key, const ClavioState& state, const KeyboardLayout& layout);
 

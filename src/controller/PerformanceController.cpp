@@ -48,7 +48,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , keyInputs_(new KeyInputs(scheduler, preferences, std::move(startup.hotkey), keyboardMap_.get(),
                                std::move(keyboardHook), *settings_, keyPlayer(), this))
 {
-    keyHighlights_->setSoundingNotes([this](const std::string& key, int note) { return keySounds(key, note); });
+    keyHighlights_->setSoundingNotes([this](const std::string& key) { return soundingNotesOf(key); });
     connectSettings();
     connectPresetLibrary();
     history_ = new SettingsHistory(*presetLibrary_, this);
@@ -240,10 +240,8 @@ MidiNoteEngine::Notes PerformanceController::soundingChordNotes() const
 {
     MidiNoteEngine::Notes notes;
     for (const auto& [key, sounding] : engine_->activeNotesByKey()) {
-        if (KeyboardHighlightResolver::isMelodyKey(key, state(), layout()))
-            continue;
-        std::ranges::copy_if(sounding.notes, std::back_inserter(notes),
-                             [&](int note) { return noteHolders_.sounds(sounding.channel, note); });
+        if (!KeyboardHighlightResolver::isMelodyKey(key, state(), layout()))
+            std::ranges::copy(soundingNotesOf(key), std::back_inserter(notes));
     }
     std::ranges::sort(notes);
     return notes;
@@ -268,10 +266,13 @@ KeyHighlights::KeySet PerformanceController::soundingKeys() const
     return keys;
 }
 
-bool PerformanceController::keySounds(const std::string& key, int note) const
+MidiNoteEngine::Notes PerformanceController::soundingNotesOf(const std::string& key) const
 {
     const auto& active = engine_->activeNotesByKey();
     const auto entry = std::ranges::find(active, key, &MidiNoteEngine::ActiveNotes::value_type::first);
-    return entry != active.end() && std::ranges::find(entry->second.notes, note) != entry->second.notes.end() &&
-           noteHolders_.sounds(entry->second.channel, note);
+    MidiNoteEngine::Notes notes;
+    if (entry != active.end())
+        std::ranges::copy_if(entry->second.notes, std::back_inserter(notes),
+                             [&](int note) { return noteHolders_.sounds(entry->second.channel, note); });
+    return notes;
 }

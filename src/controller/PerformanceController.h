@@ -116,8 +116,8 @@ private:
     void play(const std::vector<NoteEvent>& events);
     void releaseEngineNotes();
     KeyHighlights::KeySet soundingKeys() const;
-    // A note of a held key's chord that still sounds.
-    bool keySounds(const std::string& key, int note) const;
+    // The notes of a held key's chord that still sound, as it played them.
+    MidiNoteEngine::Notes soundingNotesOf(const std::string& key) const;
     MidiNoteEngine::Notes soundingChordNotes() const;
     void releaseEverything();
     void updateCurrentChord();

@@ -53,10 +53,10 @@ void JackControllerFixture::stopListeningToVirtualSource(const std::string& port
     ASSERT_FALSE(controller().midi()->isVirtualSourceHeard());
 }
 
-std::vector<JackControllerFixture::Bytes> JackControllerFixture::received()
+std::vector<JackControllerFixture::Bytes> JackControllerFixture::received(std::size_t count)
 {
     std::vector<Bytes> bytes;
-    for (const auto& message : receivedAtPorts())
+    for (const auto& message : receivedAtPorts(count))
         bytes.push_back(message.bytes);
     return bytes;
 }

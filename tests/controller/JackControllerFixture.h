@@ -29,8 +29,10 @@ protected:
     // that nobody listens to "TAVRO Out" any more.
     void stopListeningToVirtualSource(const std::string& port = "in");
 
-    // Everything the peer received since the last call, oldest first.
-    std::vector<Bytes> received();
+    // Everything the peer received since the last call, oldest first, once
+    // at least `count` messages have arrived (the later notes of a strum
+    // leave on JACK's clock, not the test's).
+    std::vector<Bytes> received(std::size_t count = 0);
     // The same after running the event loop, through which JACK's notices
     // reach the controller, until `count` messages have arrived or the
     // time is up.

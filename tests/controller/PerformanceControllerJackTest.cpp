@@ -110,11 +110,23 @@ TEST_F(ControllerOverJack, SmoothStrumFollowsTheLedVoicing)
     }
     received();
     controller().handleKeyDown("g");
-    EXPECT_EQ(received(), (Stream{on(59)}));
-    clock().advanceBy(20ms);
-    EXPECT_EQ(received(), (Stream{on(62)}));
-    clock().advanceBy(20ms);
-    EXPECT_EQ(received(), (Stream{on(67)}));
+    clock().advanceBy(40ms);
+    EXPECT_EQ(received(3), (Stream{on(59), on(62), on(67)}));
+}
+
+// The keys lit are those of the notes the led voicing sounds (B3 D4 G4),
+// not those of the key's own voicing (G4 B4 D5).
+TEST_F(ControllerOverJack, SmoothLightsTheKeysOfTheLedVoicing)
+{
+    settings().setSmoothVoicing(true);
+    for (const auto* key : {"a", "f"}) {
+        controller().handleKeyDown(key);
+        controller().handleKeyUp(key);
+    }
+    received(12);
+    controller().handleKeyDown("g");
+    EXPECT_EQ(received(3), (Stream{on(59), on(62), on(67)}));
+    EXPECT_EQ(controller().keyHighlights()->highlightedKeySet(), (KeyHighlights::KeySet{"g", "m", "s"}));
 }
 
 TEST_F(ControllerOverJack, SplitModeWithHold)

@@ -136,7 +136,7 @@ TEST_F(SharedNotesOverJack, StrummedNoteOnsMeetTheirSharersAndAnEarlyRelease)
     clock().advanceBy(10ms);
     controller().handleKeyUp("d");
     clock().advanceBy(1s);
-    EXPECT_EQ(heard(received()), "+60 +64 +67");
+    EXPECT_EQ(heard(received(3)), "+60 +64 +67");
     controller().handleKeyUp("a");
     clock().advanceBy(1s);
     EXPECT_EQ(heard(received()), "-60 -64 -67");
