@@ -16,6 +16,11 @@ bool WindowSizing::limitsMaximumSize()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool WindowSizing::followsPanels(Qt::WindowStates states)
+{
+    return !(states & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 int WindowSizing::preferredWindowHeight(bool advancedVisible, bool settingsVisible)
 {
     return 805 + (advancedVisible ? 104 : 0) + (settingsVisible ? 112 : 0);
@@ -73,7 +78,11 @@ void WindowSizing::applyLimits(QWindow& window, qreal preferredHeight)
 void WindowSizing::resizeForPanels(QWindow* window, qreal preferredHeight)
 {
     QTimer::singleShot(0, window, [target = QPointer<QWindow>(window), preferredHeight] {
-        if (!target)
+        // A maximised or fullscreen window has the size the window manager
+        // gave it, which a Wayland compositor holds the client to: the
+        // content lays itself out inside it, and the window follows the
+        // panels again once it is restored.
+        if (!target || !followsPanels(target->windowStates()))
             return;
         const auto* screen = target->screen() ? target->screen() : QGuiApplication::primaryScreen();
         const auto available = screen ? std::optional<int>(screen->availableGeometry().height()) : std::nullopt;

@@ -35,6 +35,9 @@ public:
     // keeps its aspect inside whatever size they are given.
     static bool limitsMaximumSize();
 
+    // Whether a window in these states takes the size of its panels; one
+    // that is maximised or fullscreen keeps the size it was given.
+    static bool followsPanels(Qt::WindowStates states);
     Q_INVOKABLE static int preferredWindowHeight(bool advancedVisible, bool settingsVisible);
     Q_INVOKABLE static qreal scaleFactor(qreal width, qreal height, qreal preferredHeight);
     static QSizeF maximumSize(qreal preferredHeight);

@@ -31,6 +31,13 @@ Window {
         WindowSizing.resizeForPanels(window, content.preferredWindowHeight)
     }
 
+    // Restored from maximised or fullscreen, the window takes the size of
+    // the panels that opened or closed meanwhile.
+    onVisibilityChanged: (visibility) => {
+        if (hasAppeared && visibility === Window.Windowed)
+            sizeForPanels()
+    }
+
     onVisibleChanged: {
         if (!visible || hasAppeared)
             return

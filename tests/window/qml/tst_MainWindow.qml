@@ -103,6 +103,25 @@ TestCase {
         tryCompare(window, "contentScale", 1)
     }
 
+    // Without a window manager under the test's display the window keeps
+    // any size it asks for, so only TAVRO's own resize could change it.
+    function test_maximisedOrFullscreenWindowKeepsItsSizeUntilRestored_data() {
+        return [
+            { tag: "maximised", show: () => window.showMaximized() },
+            { tag: "fullscreen", show: () => window.showFullScreen() },
+        ]
+    }
+
+    function test_maximisedOrFullscreenWindowKeepsItsSizeUntilRestored(data) {
+        data.show()
+        mouseClick(find("advancedPanel"), 40, 20)
+        tryVerify(() => findChild(find("advancedPanel"), "panelContent").opacity === 1)
+        compare(window.height, 805)
+        compare(window.width, 1280)
+        window.showNormal()
+        tryCompare(window, "height", 909)
+    }
+
     function test_dependentControls_data() {
         return [
             { tag: "split mode off", split: false, bass: false },
