@@ -59,7 +59,6 @@ public:
     UpdateCoordinator* updateCoordinator() const { return updateCoordinator_.get(); }
 
 private:
-    void placeWindow(QQuickWindow& window);
     // A notice over the window, until the user closes it.
     void showProblem(const QString& text);
     void startUpdateChecks();
