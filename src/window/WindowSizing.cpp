@@ -75,10 +75,19 @@ QRect WindowSizing::launchGeometry(QRect available)
 
 namespace {
 
+// A Wayland compositor tells its clients nothing of its panels and docks:
+// there the available area is the whole output, and room is left for a panel.
+constexpr int untoldPanelHeight = 32;
+
 std::optional<QRect> availableArea(const QWindow& window)
 {
     const auto* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt;
+    if (!screen)
+        return std::nullopt;
+    const QRect available = screen->availableGeometry();
+    if (!WindowSizing::limitsMaximumSize() && available == screen->geometry())
+        return available.adjusted(0, untoldPanelHeight, 0, 0);
+    return available;
 }
 
 std::optional<QSize> sizeOf(std::optional<QRect> area)

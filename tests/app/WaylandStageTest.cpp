@@ -46,8 +46,10 @@ protected:
         PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
         ASSERT_TRUE(peer_.isOpen());
         ASSERT_TRUE(peer_.addInput("in"));
-        ASSERT_TRUE(weston_.start());
+        ASSERT_TRUE(weston_.start(output()));
     }
+
+    virtual QSize output() const { return {1920, 1200}; }
 
     void TearDown() override
     {
@@ -355,13 +357,14 @@ QRect contentIn(const QImage& shown, QRect frame)
 }
 
 // A point of the content at its design coordinates, as the window scales it
-// and places it in the middle of a maximised or fullscreen window.
-QPoint onScreen(QRect content, QPointF design)
+// for the design height of its open panels, and places it in the middle of a
+// maximised or fullscreen window.
+QPoint onScreen(QRect content, QPointF design, qreal designHeight = 805)
 {
-    const qreal scale = std::min(std::clamp(content.width() / 1280.0, 0.58, 1.25),
-                                 std::clamp(content.height() / 805.0, 0.58, 1.25));
+    const qreal scale = std::min(std::clamp(content.width() / 1280.0, 0.85, 1.25),
+                                 std::clamp(content.height() / designHeight, 0.85, 1.25));
     const QPointF origin(content.left() + (content.width() - 1280 * scale) / 2,
-                         content.top() + std::max(0.0, (content.height() - 805 * scale) / 2));
+                         content.top() + std::max(0.0, (content.height() - designHeight * scale) / 2));
     return (origin + design * scale).toPoint();
 }
 
@@ -421,5 +424,41 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelOnWeston,
                                          PanelCase{"advanced_fullscreen", XTestKeyboard::f, {640, 238}},
                                          PanelCase{"settings_fullscreen", XTestKeyboard::f, {640, 703}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A laptop's screen, which weston shares with its panel and tells TAVRO
+// nothing of it.
+class OnLaptopWeston : public OnWeston {
+protected:
+    QSize output() const override { return {1366, 768}; }
+};
+
+// The window fits below weston's panel with its title bar, and stays so
+// with both panels open, its content scrolled rather than grown past the
+// bottom of the screen.
+TEST_F(OnLaptopWeston, WindowWithBothPanelsOpenFitsTheScreen)
+{
+    const QRect screen(QPoint(), output());
+    const QImage desktop = settledScreen({});
+    ASSERT_FALSE(desktop.isNull());
+    startTavro();
+    ASSERT_FALSE(holdKey().empty());
+    keyboard_.release(XTestKeyboard::a);
+    const auto frameIn = [&](const QImage& shown) {
+        return spanOf(screen, 100, [&](QPoint at) { return shown.pixel(at) != desktop.pixel(at); });
+    };
+    const QImage windowed = settledScreen(desktop);
+    const QRect frame = frameIn(windowed);
+    EXPECT_LT(frame.bottom(), screen.bottom()) << "the window runs off the bottom of the screen";
+    const QRect content = contentIn(windowed, frame);
+
+    clickOnWeston(onScreen(content, {640, 238}));
+    const QImage withAdvanced = settledScreen(windowed);
+    ASSERT_FALSE(withAdvanced.isNull()) << "the Advanced panel did not open";
+    clickOnWeston(onScreen(content, {640, 807}, 909));
+    const QImage withBoth = settledScreen(withAdvanced);
+    ASSERT_FALSE(withBoth.isNull()) << "the Settings panel did not open";
+    ASSERT_EQ(tavro_.state(), QProcess::Running);
+    EXPECT_EQ(frameIn(withBoth), frame);
+}
 
 } // namespace
