@@ -156,6 +156,23 @@ TestCase {
         fixture.controller.keyInputs.globalPlayBinding = false
     }
 
+    // A hotkey too long for the pill gives up its leading modifiers, whole,
+    // to an ellipsis; the key and the closing bracket stay.
+    function test_globalPillShowsItsHotkeyWholeOrShortened_data() {
+        return [
+            { tag: "a key alone", modifiers: 0, text: "Global Off (k)" },
+            { tag: "Control, Alt and Shift", modifiers: 2 | 4 | 8, text: "Global Off (\u2026+k)" },
+        ]
+    }
+
+    function test_globalPillShowsItsHotkeyWholeOrShortened(data) {
+        fixture.recordHotkey("k", 40, data.modifiers)
+        const pill = find("globalPill")
+        compare(pill.text, data.text)
+        verify(!findChild(pill, "pillText").truncated, pill.text + " is cut")
+        fixture.recordHotkey("^", 49, 0)
+    }
+
     function test_chordPillNamesTheSoundingChord() {
         compare(find("chordPill").text, "Chord: -")
         fixture.controller.settings.scaleName = "Major"

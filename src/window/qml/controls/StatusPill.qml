@@ -8,6 +8,11 @@ Rectangle {
     // The width of the text's frame, or 0 to fit the text.
     property real textWidth: 0
 
+    // Whether `candidate` fits the text's frame whole.
+    function fits(candidate) {
+        return metrics.advanceWidth(candidate) <= label.width
+    }
+
     width: label.width + 20
     height: label.height + 12
     radius: 7
@@ -16,6 +21,7 @@ Rectangle {
     Text {
         id: label
 
+        objectName: "pillText"
         x: 10
         y: 6
         width: pill.textWidth > 0 ? pill.textWidth : implicitWidth
@@ -25,5 +31,11 @@ Rectangle {
         font.pixelSize: AppTheme.captionSize
         font.weight: Font.DemiBold
         color: pill.foregroundColor
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: label.font
     }
 }
