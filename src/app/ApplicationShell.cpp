@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
-#include <QScreen>
 
 namespace {
 
@@ -77,7 +76,7 @@ bool ApplicationShell::launch()
     dialogs_ = std::make_unique<PresetFileDialogs>(engine_, *window_);
     controller_->presetLibrary()->setPresetFilePanels(dialogs_->panels());
 
-    placeWindow(*window_);
+    WindowSizing::placeAtLaunch(*window_);
     if (AppPreferences::shouldMinimizeLaunchAtLoginWindow(preferences_)) {
         window_->showMinimized();
     } else {
@@ -111,18 +110,6 @@ void ApplicationShell::silenceBeforeExit()
 {
     controller_->sendExitPanic();
     controller_->midi()->teardown();
-}
-
-void ApplicationShell::placeWindow(QQuickWindow& window)
-{
-    const QSize size(WindowSizing::designWidth, WindowSizing::preferredWindowHeight(false, false));
-    window.resize(size);
-    WindowSizing::applyLimits(window, size.height());
-    if (const auto* screen = window.screen()) {
-        auto frame = QRect(QPoint(), size);
-        frame.moveCenter(screen->availableGeometry().center());
-        window.setPosition(frame.topLeft());
-    }
 }
 
 void ApplicationShell::open(const CommandLineRequest& request)

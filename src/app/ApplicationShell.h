@@ -58,7 +58,6 @@ public:
     UpdateCoordinator* updateCoordinator() const { return updateCoordinator_.get(); }
 
 private:
-    void placeWindow(QQuickWindow& window);
     void startUpdateChecks();
     void silenceBeforeExit();
     // The backend, remembering the connections of TAVRO's ports in the

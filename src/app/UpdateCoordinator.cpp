@@ -98,6 +98,10 @@ void UpdateCoordinator::present(const AvailableUpdate& update)
             create(engine_, updateWindowUrl, {{QStringLiteral("model"), QVariant::fromValue(model_.get())}})));
         if (!window_)
             return;
+        // A window of the main one's: closing the main window quits TAVRO
+        // also while this one is open, where Qt's rule of the last window
+        // would keep it running.
+        window_->setTransientParent(mainWindow_);
         centreOnScreen(*window_);
     }
     // The window keeps showing the update it was made for.

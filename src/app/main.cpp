@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/SoftwareRasteriser.h"
 #include "app/TerminationSignals.h"
+#include "desktop/Desktop.h"
 #include "midi/MidiBackendFactory.h"
 #include "storage/ApplicationId.h"
 #include "storage/PresetStore.h"
@@ -88,10 +89,17 @@ int main(int argc, char** argv)
     // Every text after this reads in the session's language.
     Translations::install(application);
 
+    // A start that ends with an error shows no window, which would have
+    // ended the launcher's busy feedback.
+    const auto failedStart = [&startupId](int exitCode) {
+        Desktop::endStartupNotification(startupId);
+        return exitCode;
+    };
+
     // Qt has taken its own options out of the arguments by now.
     if (!commandLine.parse(QCoreApplication::arguments())) {
         printLine(stderr, QStringLiteral("tavro: %1\nTry 'tavro --help'.").arg(commandLine.errorText()));
-        return 2;
+        return failedStart(2);
     }
     const CommandLineRequest request = commandLine.request(QDir::currentPath());
     // A file that cannot be loaded is told here, by the start that was given
@@ -118,7 +126,7 @@ int main(int argc, char** argv)
     TerminationSignals terminationSignals;
     ApplicationShell shell(request.midiBackend);
     if (!shell.launch())
-        return 1;
+        return failedStart(1);
     shell.open(request);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &shell, &ApplicationShell::openHandedOver);
     return application.exec();

@@ -29,5 +29,8 @@ bool requestActivationForLaunch(QWindow& window, const QString& startupId);
 // for the launch `startupId` names, on the screen of `window`: the launch
 // brought this window forward instead of a window of its own.
 void endStartupNotification(QWindow& window, const QString& startupId);
+// The same on the default screen, for a start that ends, with an error,
+// before it has a window.
+void endStartupNotification(const QString& startupId);
 
 } // namespace Desktop

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -168,6 +170,33 @@ TEST_F(LaterStart, EndsTheLaunchersStartupAndAsksForActivationAtTheTimeOfTheClic
                                                                   12345};
     EXPECT_EQ(windowManager.activationRequests(), std::vector{fromApplication});
 }
+
+struct FailedStartCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+
+    friend void PrintTo(const FailedStartCase& failed, std::ostream* out) { *out << failed.name; }
+};
+
+class FailedLaterStart : public LaterStart, public testing::WithParamInterface<FailedStartCase> {};
+
+// A later start that ends with an error hands nothing over and shows no
+// window, and still ends the launcher's busy feedback.
+TEST_P(FailedLaterStart, EndsTheLaunchersStartup)
+{
+    WindowManagerStandIn windowManager;
+    QByteArray errors;
+    EXPECT_EQ(startLater(GetParam().arguments, errors, u"tavro-test_TIME54321"_s), GetParam().exitCode)
+        << errors.constData();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windowManager.startupMessages().empty(); }));
+    EXPECT_EQ(windowManager.startupMessages(), std::vector<std::string>{"remove: ID=tavro-test_TIME54321"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedLaterStart,
+                         testing::Values(FailedStartCase{"preset_file_missing", {u"missing.tvp"_s}, 1},
+                                         FailedStartCase{"unknown_option", {u"--no-such-option"_s}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without a window manager nobody would carry out the request: TAVRO's
 // window takes the keyboard itself, as after a start without a startup id.

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -118,6 +119,19 @@ TEST_F(UpdateWindow, TheQuietCheckShowsTheUpdateAboutTwoSecondsAfterStart)
     EXPECT_FALSE(updateItem("updateIconFallback").isVisible());
     EXPECT_TRUE(isEnabled("updateLater") && isEnabled("updateInstall"));
     EXPECT_TRUE(alerts().empty());
+}
+
+// Closed as the application runs, the main window ends its event loop; a
+// loop still running after a long while ends with another code.
+TEST_F(UpdateWindow, ClosingTheMainWindowQuitsAlsoWhileTheUpdateWindowIsOpen)
+{
+    serveUpdate();
+    ASSERT_TRUE(start(feed.settings()));
+    ASSERT_TRUE(waitForUpdateWindow());
+    constexpr int stillRunning = 7;
+    QTimer::singleShot(0, &window(), [this] { window().close(); });
+    QTimer::singleShot(30000, qGuiApp, [] { QCoreApplication::exit(stillRunning); });
+    EXPECT_EQ(QGuiApplication::exec(), 0);
 }
 
 TEST_F(UpdateWindow, WithoutAServerTheQuietCheckShowsNothing)

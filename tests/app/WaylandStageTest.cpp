@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -48,8 +49,10 @@ protected:
             PreferenceStore().setBool(PreferenceKeys::tutorialCompleted.name, true);
         ASSERT_TRUE(peer_.isOpen());
         ASSERT_TRUE(peer_.addInput("in"));
-        ASSERT_TRUE(weston_.start());
+        ASSERT_TRUE(weston_.start(output()));
     }
+
+    virtual QSize output() const { return {1920, 1200}; }
 
     void TearDown() override
     {
@@ -222,6 +225,17 @@ TEST_F(OnWeston, MaximisedAndFullscreenTavroRunsOnAndPlays)
     }
 }
 
+// Weston's X11 backend moves its pointer by the X pointer's motion, not to
+// its place: from a far corner to the opposite one, both pointers stop at the
+// screen's edge, and from there they move alike.
+void clickOnWeston(QPoint onScreen)
+{
+    XTestPointer pointer;
+    pointer.moveTo({4000, 4000});
+    pointer.moveTo({0, 0});
+    pointer.click(onScreen);
+}
+
 // Fullscreen on weston's 1920 x 1200 output the content is at scale 1.25 in
 // the middle, and the Load button, at (712, 71) in the design, lies here.
 constexpr QPoint fullscreenLoadButton{160 + 712 * 5 / 4, 97 + 71 * 5 / 4};
@@ -238,7 +252,7 @@ TEST_F(OnWeston, LoadDialogTakesTheLettersAndEscapeClosesIt)
     QTest::qWait(1000);
     peer_.clear();
 
-    XTestPointer().click(fullscreenLoadButton);
+    clickOnWeston(fullscreenLoadButton);
     QTest::qWait(1000);
     keyboard_.type(XTestKeyboard::a);
     EXPECT_FALSE(peer_.waitForMessages(1, 500ms)) << "a letter played through the open dialog";
@@ -385,5 +399,124 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstStartOnWeston,
                          testing::Values(FirstStartCase{"de", "en", KeyboardLayoutKind::qwertz},
                                          FirstStartCase{"us", "de", KeyboardLayoutKind::qwerty}),
                          [](const auto& info) { return std::string(info.param.keymapLayout); });
+
+// Where the window's content lies in a frame that weston placed: below the
+// title bar that Qt draws on weston, a light one, where there is one.
+QRect contentIn(const QImage& shown, QRect frame)
+{
+    const auto isLight = [&](int y) {
+        const QRgb pixel = shown.pixel(frame.left() + 12, y);
+        return qRed(pixel) + qGreen(pixel) + qBlue(pixel) >= 300;
+    };
+    int top = frame.top();
+    while (top < frame.bottom() && isLight(top))
+        ++top;
+    return QRect(QPoint(frame.left(), top), frame.bottomRight());
+}
+
+// A point of the content at its design coordinates, as the window scales it
+// for the design height of its open panels, and places it in the middle of a
+// maximised or fullscreen window.
+QPoint onScreen(QRect content, QPointF design, qreal designHeight = 805)
+{
+    const qreal scale = std::min(std::clamp(content.width() / 1280.0, 0.85, 1.25),
+                                 std::clamp(content.height() / designHeight, 0.85, 1.25));
+    const QPointF origin(content.left() + (content.width() - 1280 * scale) / 2,
+                         content.top() + std::max(0.0, (content.height() - designHeight * scale) / 2));
+    return (origin + design * scale).toPoint();
+}
+
+// The corners of the content, a few pixels in and below the menu bar: the
+// background's gradient there follows the window's height, and a band beside
+// a smaller window shows the compositor's black.
+std::vector<QRgb> cornersOf(const QImage& shown, QRect content)
+{
+    const QRect inset = content.adjusted(4, 40, -4, -4);
+    return {shown.pixel(inset.topLeft()), shown.pixel(inset.topRight()), shown.pixel(inset.bottomLeft()),
+            shown.pixel(inset.bottomRight())};
+}
+
+struct PanelCase {
+    const char* name;
+    std::uint8_t binding;
+    // The middle of the panel's header, in design coordinates with both
+    // panels closed.
+    QPointF header;
+
+    friend void PrintTo(const PanelCase& panelCase, std::ostream* out) { *out << panelCase.name; }
+};
+
+class PanelOnWeston : public OnWeston, public testing::WithParamInterface<PanelCase> {};
+
+// A maximised or fullscreen window has the size weston configured: opening a
+// panel lays the content out inside it, where a resize of the window would
+// end TAVRO with a protocol error or leave bands beside it.
+TEST_P(PanelOnWeston, OpensInsideTheSizeTheCompositorGave)
+{
+    const QImage desktop = settledScreen({});
+    ASSERT_FALSE(desktop.isNull());
+    startTavro();
+    ASSERT_FALSE(holdKey().empty());
+    keyboard_.release(XTestKeyboard::a);
+    const QImage windowed = settledScreen(desktop);
+    pressBinding(GetParam().binding);
+    const QImage before = settledScreen(windowed);
+    ASSERT_FALSE(before.isNull());
+    const QRect frame = spanOf(before.rect(), 100, [&](QPoint at) { return before.pixel(at) != desktop.pixel(at); });
+    const QRect content = contentIn(before, frame);
+    ASSERT_GT(content.height(), 900) << "no maximised or fullscreen window";
+
+    clickOnWeston(onScreen(content, GetParam().header));
+    const QImage after = settledScreen(before);
+    ASSERT_EQ(tavro_.state(), QProcess::Running) << "exit code " << tavro_.exitCode();
+    ASSERT_FALSE(after.isNull()) << "the panel did not open";
+    EXPECT_EQ(cornersOf(after, content), cornersOf(before, content)) << "the window changed its size";
+    peer_.waitForQuiet(2s);
+    peer_.clear();
+    EXPECT_FALSE(holdKey().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelOnWeston,
+                         testing::Values(PanelCase{"advanced_maximised", XTestKeyboard::m, {640, 238}},
+                                         PanelCase{"settings_maximised", XTestKeyboard::m, {640, 703}},
+                                         PanelCase{"advanced_fullscreen", XTestKeyboard::f, {640, 238}},
+                                         PanelCase{"settings_fullscreen", XTestKeyboard::f, {640, 703}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A laptop's screen, which weston shares with its panel and tells TAVRO
+// nothing of it.
+class OnLaptopWeston : public OnWeston {
+protected:
+    QSize output() const override { return {1366, 768}; }
+};
+
+// The window fits below weston's panel with its title bar, and stays so
+// with both panels open, its content scrolled rather than grown past the
+// bottom of the screen.
+TEST_F(OnLaptopWeston, WindowWithBothPanelsOpenFitsTheScreen)
+{
+    const QRect screen(QPoint(), output());
+    const QImage desktop = settledScreen({});
+    ASSERT_FALSE(desktop.isNull());
+    startTavro();
+    ASSERT_FALSE(holdKey().empty());
+    keyboard_.release(XTestKeyboard::a);
+    const auto frameIn = [&](const QImage& shown) {
+        return spanOf(screen, 100, [&](QPoint at) { return shown.pixel(at) != desktop.pixel(at); });
+    };
+    const QImage windowed = settledScreen(desktop);
+    const QRect frame = frameIn(windowed);
+    EXPECT_LT(frame.bottom(), screen.bottom()) << "the window runs off the bottom of the screen";
+    const QRect content = contentIn(windowed, frame);
+
+    clickOnWeston(onScreen(content, {640, 238}));
+    const QImage withAdvanced = settledScreen(windowed);
+    ASSERT_FALSE(withAdvanced.isNull()) << "the Advanced panel did not open";
+    clickOnWeston(onScreen(content, {640, 807}, 909));
+    const QImage withBoth = settledScreen(withAdvanced);
+    ASSERT_FALSE(withBoth.isNull()) << "the Settings panel did not open";
+    ASSERT_EQ(tavro_.state(), QProcess::Running);
+    EXPECT_EQ(frameIn(withBoth), frame);
+}
 
 } // namespace

@@ -120,6 +120,11 @@ QWindow* WindowTestFixture::windowTitled(const QString& title) const
     return nullptr;
 }
 
+void WindowTestFixture::recordHotkey(const QString& key, int keyCode, qint64 modifiers)
+{
+    controller_->keyInputs()->globalPlayHotkey()->setRecorded(key, keyCode, HotkeyModifiers(modifiers));
+}
+
 bool WindowTestFixture::isTourCompletedInPreferences() const
 {
     return AppPreferences::isTutorialCompleted(*preferences_);

@@ -60,6 +60,9 @@ public:
     // A window of this application by its title, such as a dialog of the
     // window under test; none when there is none.
     Q_INVOKABLE QWindow* windowTitled(const QString& title) const;
+    // A Global Play hotkey as the recorder takes it, with the modifiers'
+    // raw value.
+    Q_INVOKABLE void recordHotkey(const QString& key, int keyCode, qint64 modifiers);
     Q_INVOKABLE bool isTourCompletedInPreferences() const;
     // As on a first start: the tour was never seen.
     Q_INVOKABLE void forgetTourSeen();

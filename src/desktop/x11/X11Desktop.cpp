@@ -169,6 +169,15 @@ void endStartupNotification(QWindow& window, const QString& startupId)
         broadcastStartupMessage(x11, root, X11StartupId::removeMessage(startupId));
 }
 
+void endStartupNotification(const QString& startupId)
+{
+    auto* x11 = connection();
+    if (!x11 || startupId.isEmpty())
+        return;
+    broadcastStartupMessage(x11, xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root,
+                            X11StartupId::removeMessage(startupId));
+}
+
 bool requestActivationForLaunch(QWindow& window, const QString& startupId)
 {
     auto* x11 = connection();

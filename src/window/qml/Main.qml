@@ -1,9 +1,11 @@
 import QtQuick
 import TAVRO
 import QtQuick.Window
+import QtQuick.Controls.Basic
 
 // TAVRO's one window. The content is laid out at its design size and scaled
-// to the window, anchored at the top centre; the window follows the panels.
+// to the window, anchored at the top centre, and scrolls where the window is
+// too small for it at a readable scale; the window follows the panels.
 Window {
     id: window
 
@@ -29,6 +31,13 @@ Window {
 
     function sizeForPanels() {
         WindowSizing.resizeForPanels(window, content.preferredWindowHeight)
+    }
+
+    // Restored from maximised or fullscreen, the window takes the size of
+    // the panels that opened or closed meanwhile.
+    onVisibilityChanged: (visibility) => {
+        if (hasAppeared && visibility === Window.Windowed)
+            sizeForPanels()
     }
 
     onVisibleChanged: {
@@ -60,21 +69,44 @@ Window {
         }
     }
 
-    ContentView {
-        id: content
+    // The content at a readable scale; where the window is too small for
+    // that, it scrolls.
+    Flickable {
+        id: viewport
 
-        objectName: "content"
-        controller: window.controller
-        tour: window.tour
-        keyboardModel: window.keyboardModel
-        x: (window.width - width) / 2
-        // A maximised or fullscreen window may be taller than the content at
-        // its largest scale, which then sits in the middle.
-        y: window.visibility === Window.Maximized || window.visibility === Window.FullScreen
-           ? Math.max(0, (window.height - height * scale) / 2) : 0
-        transformOrigin: Item.Top
-        scale: window.contentScale
-        onPreferredWindowHeightChanged: window.sizeForPanels()
+        objectName: "viewport"
+        anchors.fill: parent
+        contentWidth: Math.max(width, content.width * content.scale)
+        contentHeight: Math.max(height, content.height * content.scale)
+        interactive: contentWidth > width || contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // Shown for as long as there is more to scroll to, so that content cut
+        // at the edge reads as such.
+        ScrollBar.vertical: ScrollBar {
+            policy: viewport.contentHeight > viewport.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+        ScrollBar.horizontal: ScrollBar {
+            policy: viewport.contentWidth > viewport.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        ContentView {
+            id: content
+
+            objectName: "content"
+            controller: window.controller
+            tour: window.tour
+            keyboardModel: window.keyboardModel
+            x: (viewport.contentWidth - width) / 2
+            // A maximised or fullscreen window may be taller than the content at
+            // its largest scale, which then sits in the middle.
+            y: window.visibility === Window.Maximized || window.visibility === Window.FullScreen
+               ? Math.max(0, (viewport.height - height * scale) / 2) : 0
+            transformOrigin: Item.Top
+            scale: window.contentScale
+            onPreferredWindowHeightChanged: window.sizeForPanels()
+        }
     }
 
     AppMenuBar {

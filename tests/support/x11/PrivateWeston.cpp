@@ -26,7 +26,7 @@ PrivateWeston::~PrivateWeston()
         kill();
 }
 
-bool PrivateWeston::start()
+bool PrivateWeston::start(QSize output)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_.path());
@@ -34,11 +34,12 @@ bool PrivateWeston::start()
     weston_.setProcessEnvironment(environment);
     weston_.setProcessChannelMode(QProcess::MergedChannels);
     weston_.setStandardOutputFile(runtimeFolder_.filePath(QStringLiteral("weston.log")));
-    // The screen of scripts/with-xvfb; an idle time of 0 never blanks it.
+    // By default the screen of scripts/with-xvfb; an idle time of 0 never
+    // blanks it.
     weston_.start(QStringLiteral("weston"),
                   {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--idle-time=0"),
-                   QStringLiteral("--socket=") + socketName, QStringLiteral("--width=1920"),
-                   QStringLiteral("--height=1200")});
+                   QStringLiteral("--socket=") + socketName, QStringLiteral("--width=%1").arg(output.width()),
+                   QStringLiteral("--height=%1").arg(output.height())});
     if (!weston_.waitForStarted())
         return false;
     const QString socket = runtimeFolder_.filePath(socketName);

@@ -2,13 +2,15 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
 // A weston of the test's own on the X display, through its X11 backend: its
 // seat is the display's keyboard and pointer, so keys typed there with XTest
-// reach its Wayland clients as a user's would. It fills the screen, so the
-// pointer is always over it, and listens in a runtime folder of its own.
+// reach its Wayland clients as a user's would. It fills the screen, unless
+// its output is made smaller, so the pointer is always over it, and listens
+// in a runtime folder of its own.
 class PrivateWeston {
 public:
     PrivateWeston();
@@ -16,8 +18,9 @@ public:
     PrivateWeston(const PrivateWeston&) = delete;
     PrivateWeston& operator=(const PrivateWeston&) = delete;
 
-    // Starts it and waits, bounded, until it listens.
-    [[nodiscard]] bool start();
+    // Starts it with an output of that size and waits, bounded, until it
+    // listens.
+    [[nodiscard]] bool start(QSize output = {1920, 1200});
     // As in a crash: every client loses its connection at once.
     void kill();
 

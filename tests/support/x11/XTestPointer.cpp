@@ -26,9 +26,14 @@ XTestPointer::~XTestPointer()
 
 void XTestPointer::click(QPoint onScreen)
 {
-    send(XCB_MOTION_NOTIFY, 0, onScreen);
+    moveTo(onScreen);
     send(XCB_BUTTON_PRESS, leftButton);
     send(XCB_BUTTON_RELEASE, leftButton);
+}
+
+void XTestPointer::moveTo(QPoint onScreen)
+{
+    send(XCB_MOTION_NOTIFY, 0, onScreen);
 }
 
 // The round trip returns once the server has handled the fake event.

@@ -19,6 +19,7 @@ public:
 
     // Moves to the point of the screen and clicks the left button there.
     void click(QPoint onScreen);
+    void moveTo(QPoint onScreen);
 
 private:
     void send(std::uint8_t type, std::uint8_t detail, QPoint onScreen = {});

@@ -103,6 +103,25 @@ TestCase {
         tryCompare(window, "contentScale", 1)
     }
 
+    // Without a window manager under the test's display the window keeps
+    // any size it asks for, so only TAVRO's own resize could change it.
+    function test_maximisedOrFullscreenWindowKeepsItsSizeUntilRestored_data() {
+        return [
+            { tag: "maximised", show: () => window.showMaximized() },
+            { tag: "fullscreen", show: () => window.showFullScreen() },
+        ]
+    }
+
+    function test_maximisedOrFullscreenWindowKeepsItsSizeUntilRestored(data) {
+        data.show()
+        mouseClick(find("advancedPanel"), 40, 20)
+        tryVerify(() => findChild(find("advancedPanel"), "panelContent").opacity === 1)
+        compare(window.height, 805)
+        compare(window.width, 1280)
+        window.showNormal()
+        tryCompare(window, "height", 909)
+    }
+
     function test_dependentControls_data() {
         return [
             { tag: "split mode off", split: false, bass: false, smooth: false },
@@ -147,6 +166,23 @@ TestCase {
         verify(!find("globalPill").children[0].truncated, "the pill cuts its text")
         fixture.restartGlobalPlay("")
         compare(find("globalPill").text, "Global Off (`)")
+    }
+
+    // A hotkey too long for the pill gives up its leading modifiers, whole,
+    // to an ellipsis; the key and the closing bracket stay.
+    function test_globalPillShowsItsHotkeyWholeOrShortened_data() {
+        return [
+            { tag: "a key alone", modifiers: 0, text: "Global Off (k)" },
+            { tag: "Control, Alt and Shift", modifiers: 2 | 4 | 8, text: "Global Off (\u2026+k)" },
+        ]
+    }
+
+    function test_globalPillShowsItsHotkeyWholeOrShortened(data) {
+        fixture.recordHotkey("k", 40, data.modifiers)
+        const pill = find("globalPill")
+        compare(pill.text, data.text)
+        verify(!findChild(pill, "pillText").truncated, pill.text + " is cut")
+        fixture.recordHotkey("^", 49, 0)
     }
 
     function test_chordPillNamesTheSoundingChord() {

@@ -148,7 +148,7 @@ TestCase {
         return [
             { tag: "the design size", width: 1280, height: 805, scale: 1 },
             { tag: "the largest scale", width: 1600, height: 1006, scale: 1.25 },
-            { tag: "the smallest window", width: 720, height: 520, scale: 0.58 },
+            { tag: "the smallest window", width: 720, height: 520, scale: 0.85 },
         ]
     }
 

@@ -10,6 +10,11 @@ Rectangle {
     // Wider than textWidth where the text needs it, never cut.
     property bool growsToFit: false
 
+    // Whether `candidate` fits the text's frame whole.
+    function fits(candidate) {
+        return metrics.advanceWidth(candidate) <= label.width
+    }
+
     width: label.width + 20
     height: label.height + 12
     radius: 7
@@ -18,9 +23,10 @@ Rectangle {
     Text {
         id: label
 
+        objectName: "pillText"
         x: 10
         y: 6
-        width: pill.textWidth > 0 ? Math.max(pill.textWidth, pill.growsToFit ? Math.ceil(metrics.advanceWidth) : 0)
+        width: pill.textWidth > 0 ? Math.max(pill.textWidth, pill.growsToFit ? Math.ceil(metrics.advanceWidth(pill.text)) : 0)
                                   : implicitWidth
         text: pill.text
         elide: Text.ElideRight
@@ -30,10 +36,9 @@ Rectangle {
         color: pill.foregroundColor
     }
 
-    TextMetrics {
+    FontMetrics {
         id: metrics
 
         font: label.font
-        text: pill.text
     }
 }

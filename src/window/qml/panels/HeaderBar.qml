@@ -11,9 +11,26 @@ Item {
     readonly property bool isGlobalPlayOn: controller.keyInputs.globalPlayBinding
     // Where no program can hear keys typed into others (Wayland, Xwayland).
     readonly property bool isGlobalPlayUnavailable: controller.keyInputs.globalKeyboard.unavailableReason !== ""
-    readonly property string globalPillText: isGlobalPlayUnavailable ? qsTr("Global Play unavailable")
-                                             : (isGlobalPlayOn ? qsTr("Global On (") : qsTr("Global Off ("))
-                                               + controller.keyInputs.globalPlayHotkey.displayedText + ")"
+    readonly property string globalPillText: isGlobalPlayUnavailable
+                                             ? qsTr("Global Play unavailable")
+                                             : fittingGlobalPillText(isGlobalPlayOn ? qsTr("Global On (") : qsTr("Global Off ("),
+                                                                     controller.keyInputs.globalPlayHotkey.displayedText)
+
+    // The hotkey in full where it fits the pill; else its leading modifiers
+    // give way to an ellipsis, one whole name at a time, so that the key
+    // itself and the closing bracket stay.
+    function fittingGlobalPillText(prefix, hotkey) {
+        let shown = hotkey
+        let rest = hotkey
+        while (globalPill && !globalPill.fits(prefix + shown + ")")) {
+            const separator = rest.indexOf("+")
+            if (separator < 0 || separator === rest.length - 1)
+                break
+            rest = rest.slice(separator + 1)
+            shown = "\u2026+" + rest
+        }
+        return prefix + shown + ")"
+    }
 
     width: 1236
     height: 58
@@ -94,6 +111,8 @@ Item {
         }
 
         StatusPill {
+            id: globalPill
+
             objectName: "globalPill"
             anchors.verticalCenter: parent.verticalCenter
             textWidth: 128
