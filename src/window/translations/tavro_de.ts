@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smooth Centre</source>
-        <translation>Smooth-Zentrum</translation>
+        <translation>Smooth-Mitte</translation>
     </message>
     <message>
         <source>The note Smooth keeps its chords around, from C3 to C6; they stay within nine semitones of it. The Octave setting moves it too.</source>
@@ -698,7 +698,7 @@
     <name>GlobalPlayHotkey</name>
     <message>
         <source>Space, arrows and page keys play</source>
-        <translation>Leer-, Pfeil- und Bildtasten spielen</translation>
+        <translation>Schon eine Spieltaste</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@
     <name>HotkeyRecorderButton</name>
     <message>
         <source>Press a key...</source>
-        <translation>Taste drücken …</translation>
+        <translation>Taste drücken</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>They hold the sustain pedal and step the octave, velocity and program. Press another key for the hotkey.</source>
-        <translation>Sie halten das Sustain-Pedal und schalten Oktave, Anschlag und Programm weiter. Drücke eine andere Taste für den Hotkey.</translation>
+        <translation>Leer-, Pfeil- und Bildtasten halten das Sustain-Pedal und schalten Oktave, Anschlag und Programm weiter. Drücke eine andere Taste für den Hotkey.</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Leads each chord from the one before, as a pianist would: shared notes stay and the other voices move by the smallest steps. The first chord, and the first after two seconds of silence, plays as the key voices it. Smooth Centre in Advanced sets where the chords stay.</source>
-        <translation>Führt jeden Akkord aus dem vorigen weiter, wie ein Pianist es täte: Gemeinsame Töne bleiben liegen, die anderen Stimmen gehen die kleinsten Schritte. Der erste Akkord, auch der erste nach zwei Sekunden Stille, klingt so, wie die Taste ihn setzt. Das Smooth-Zentrum unter Erweitert legt fest, wo die Akkorde bleiben.</translation>
+        <translation>Führt jeden Akkord aus dem vorigen weiter, wie ein Pianist es täte: Gemeinsame Töne bleiben liegen, die anderen Stimmen gehen die kleinsten Schritte. Der erste Akkord, auch der erste nach zwei Sekunden Stille, klingt so, wie die Taste ihn setzt. Die Smooth-Mitte unter Erweitert legt fest, wo die Akkorde bleiben.</translation>
     </message>
     <message>
         <source>Show Inversions</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>While you play, Space holds the sustain pedal, ← and → move the octave (with Shift the melody&apos;s), ↑ and ↓ the velocity, and Page Up and Page Down the instrument.</source>
-        <translation>Beim Spielen hält die Leertaste das Sustain-Pedal, ← und → verschieben die Oktave (mit Umschalt die der Melodie), ↑ und ↓ den Anschlag, Bild auf und Bild ab das Instrument.</translation>
+        <translation>Beim Spielen hält die Leertaste das Sustain-Pedal, ← und → verschieben die Oktave (mit Umschalt die der Melodie), ↑ und ↓ ändern den Anschlag, Bild auf und Bild ab wechseln das Instrument.</translation>
     </message>
 </context>
 <context>
