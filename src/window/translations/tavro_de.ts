@@ -39,6 +39,14 @@
         <source>Melody Octave</source>
         <translation>Melodie-Oktave</translation>
     </message>
+    <message>
+        <source>Smooth Centre</source>
+        <translation>Smooth-Mitte</translation>
+    </message>
+    <message>
+        <source>The note Smooth keeps its chords around, from C3 to C6; they stay within nine semitones of it. The Octave setting moves it too.</source>
+        <translation>Der Ton, um den Smooth die Akkorde hält, von C3 bis C6; sie bleiben höchstens neun Halbtöne von ihm entfernt. Die Oktave verschiebt ihn mit.</translation>
+    </message>
 </context>
 <context>
     <name>AppMenuBar</name>
@@ -94,12 +102,17 @@
         <source>Minimize</source>
         <translation>Minimieren</translation>
     </message>
-</context>
-<context>
-    <name>ApplicationShell</name>
     <message>
-        <source>TAVRO could not load the preset file %1: %2</source>
-        <translation>TAVRO konnte die Preset-Datei %1 nicht laden: %2</translation>
+        <source>Revert to Saved</source>
+        <translation>Zurück zur gesicherten Version</translation>
+    </message>
+    <message>
+        <source>Rename Preset…</source>
+        <translation>Preset umbenennen …</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Preset löschen</translation>
     </message>
 </context>
 <context>
@@ -136,6 +149,521 @@
     </message>
 </context>
 <context>
+    <name>GeneralMidiPrograms</name>
+    <message>
+        <source>Acoustic Grand Piano</source>
+        <translation>Acoustic Grand Piano</translation>
+    </message>
+    <message>
+        <source>Bright Acoustic Piano</source>
+        <translation>Bright Acoustic Piano</translation>
+    </message>
+    <message>
+        <source>Electric Grand Piano</source>
+        <translation>Electric Grand Piano</translation>
+    </message>
+    <message>
+        <source>Honky-tonk Piano</source>
+        <translation>Honky-tonk Piano</translation>
+    </message>
+    <message>
+        <source>Electric Piano 1</source>
+        <translation>Electric Piano 1</translation>
+    </message>
+    <message>
+        <source>Electric Piano 2</source>
+        <translation>Electric Piano 2</translation>
+    </message>
+    <message>
+        <source>Harpsichord</source>
+        <translation>Harpsichord</translation>
+    </message>
+    <message>
+        <source>Clavinet</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Music Box</source>
+        <translation>Music Box</translation>
+    </message>
+    <message>
+        <source>Vibraphone</source>
+        <translation>Vibraphone</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Xylophone</source>
+        <translation>Xylophone</translation>
+    </message>
+    <message>
+        <source>Tubular Bells</source>
+        <translation>Tubular Bells</translation>
+    </message>
+    <message>
+        <source>Dulcimer</source>
+        <translation>Dulcimer</translation>
+    </message>
+    <message>
+        <source>Drawbar Organ</source>
+        <translation>Drawbar Organ</translation>
+    </message>
+    <message>
+        <source>Percussive Organ</source>
+        <translation>Percussive Organ</translation>
+    </message>
+    <message>
+        <source>Rock Organ</source>
+        <translation>Rock Organ</translation>
+    </message>
+    <message>
+        <source>Church Organ</source>
+        <translation>Church Organ</translation>
+    </message>
+    <message>
+        <source>Reed Organ</source>
+        <translation>Reed Organ</translation>
+    </message>
+    <message>
+        <source>Accordion</source>
+        <translation>Accordion</translation>
+    </message>
+    <message>
+        <source>Harmonica</source>
+        <translation>Harmonica</translation>
+    </message>
+    <message>
+        <source>Tango Accordion</source>
+        <translation>Tango Accordion</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Acoustic Guitar (nylon)</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Acoustic Guitar (steel)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Electric Guitar (jazz)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (clean)</source>
+        <translation>Electric Guitar (clean)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (muted)</source>
+        <translation>Electric Guitar (muted)</translation>
+    </message>
+    <message>
+        <source>Overdriven Guitar</source>
+        <translation>Overdriven Guitar</translation>
+    </message>
+    <message>
+        <source>Distortion Guitar</source>
+        <translation>Distortion Guitar</translation>
+    </message>
+    <message>
+        <source>Guitar Harmonics</source>
+        <translation>Guitar Harmonics</translation>
+    </message>
+    <message>
+        <source>Acoustic Bass</source>
+        <translation>Acoustic Bass</translation>
+    </message>
+    <message>
+        <source>Electric Bass (finger)</source>
+        <translation>Electric Bass (finger)</translation>
+    </message>
+    <message>
+        <source>Electric Bass (pick)</source>
+        <translation>Electric Bass (pick)</translation>
+    </message>
+    <message>
+        <source>Fretless Bass</source>
+        <translation>Fretless Bass</translation>
+    </message>
+    <message>
+        <source>Slap Bass 1</source>
+        <translation>Slap Bass 1</translation>
+    </message>
+    <message>
+        <source>Slap Bass 2</source>
+        <translation>Slap Bass 2</translation>
+    </message>
+    <message>
+        <source>Synth Bass 1</source>
+        <translation>Synth Bass 1</translation>
+    </message>
+    <message>
+        <source>Synth Bass 2</source>
+        <translation>Synth Bass 2</translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violin</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Cello</source>
+        <translation>Cello</translation>
+    </message>
+    <message>
+        <source>Contrabass</source>
+        <translation>Contrabass</translation>
+    </message>
+    <message>
+        <source>Tremolo Strings</source>
+        <translation>Tremolo Strings</translation>
+    </message>
+    <message>
+        <source>Pizzicato Strings</source>
+        <translation>Pizzicato Strings</translation>
+    </message>
+    <message>
+        <source>Orchestral Harp</source>
+        <translation>Orchestral Harp</translation>
+    </message>
+    <message>
+        <source>Timpani</source>
+        <translation>Timpani</translation>
+    </message>
+    <message>
+        <source>String Ensemble 1</source>
+        <translation>String Ensemble 1</translation>
+    </message>
+    <message>
+        <source>String Ensemble 2</source>
+        <translation>String Ensemble 2</translation>
+    </message>
+    <message>
+        <source>Synth Strings 1</source>
+        <translation>Synth Strings 1</translation>
+    </message>
+    <message>
+        <source>Synth Strings 2</source>
+        <translation>Synth Strings 2</translation>
+    </message>
+    <message>
+        <source>Choir Aahs</source>
+        <translation>Choir Aahs</translation>
+    </message>
+    <message>
+        <source>Voice Oohs</source>
+        <translation>Voice Oohs</translation>
+    </message>
+    <message>
+        <source>Synth Voice</source>
+        <translation>Synth Voice</translation>
+    </message>
+    <message>
+        <source>Orchestra Hit</source>
+        <translation>Orchestra Hit</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Trumpet</translation>
+    </message>
+    <message>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <source>Muted Trumpet</source>
+        <translation>Muted Trumpet</translation>
+    </message>
+    <message>
+        <source>French Horn</source>
+        <translation>French Horn</translation>
+    </message>
+    <message>
+        <source>Brass Section</source>
+        <translation>Brass Section</translation>
+    </message>
+    <message>
+        <source>Synth Brass 1</source>
+        <translation>Synth Brass 1</translation>
+    </message>
+    <message>
+        <source>Synth Brass 2</source>
+        <translation>Synth Brass 2</translation>
+    </message>
+    <message>
+        <source>Soprano Sax</source>
+        <translation>Soprano Sax</translation>
+    </message>
+    <message>
+        <source>Alto Sax</source>
+        <translation>Alto Sax</translation>
+    </message>
+    <message>
+        <source>Tenor Sax</source>
+        <translation>Tenor Sax</translation>
+    </message>
+    <message>
+        <source>Baritone Sax</source>
+        <translation>Baritone Sax</translation>
+    </message>
+    <message>
+        <source>Oboe</source>
+        <translation>Oboe</translation>
+    </message>
+    <message>
+        <source>English Horn</source>
+        <translation>English Horn</translation>
+    </message>
+    <message>
+        <source>Bassoon</source>
+        <translation>Bassoon</translation>
+    </message>
+    <message>
+        <source>Clarinet</source>
+        <translation>Clarinet</translation>
+    </message>
+    <message>
+        <source>Piccolo</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Flute</source>
+        <translation>Flute</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Pan Flute</source>
+        <translation>Pan Flute</translation>
+    </message>
+    <message>
+        <source>Blown Bottle</source>
+        <translation>Blown Bottle</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Whistle</source>
+        <translation>Whistle</translation>
+    </message>
+    <message>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Lead 1 (square)</source>
+        <translation>Lead 1 (square)</translation>
+    </message>
+    <message>
+        <source>Lead 2 (sawtooth)</source>
+        <translation>Lead 2 (sawtooth)</translation>
+    </message>
+    <message>
+        <source>Lead 3 (calliope)</source>
+        <translation>Lead 3 (calliope)</translation>
+    </message>
+    <message>
+        <source>Lead 4 (chiff)</source>
+        <translation>Lead 4 (chiff)</translation>
+    </message>
+    <message>
+        <source>Lead 5 (charang)</source>
+        <translation>Lead 5 (charang)</translation>
+    </message>
+    <message>
+        <source>Lead 6 (voice)</source>
+        <translation>Lead 6 (voice)</translation>
+    </message>
+    <message>
+        <source>Lead 7 (fifths)</source>
+        <translation>Lead 7 (fifths)</translation>
+    </message>
+    <message>
+        <source>Lead 8 (bass + lead)</source>
+        <translation>Lead 8 (bass + lead)</translation>
+    </message>
+    <message>
+        <source>Pad 1 (new age)</source>
+        <translation>Pad 1 (new age)</translation>
+    </message>
+    <message>
+        <source>Pad 2 (warm)</source>
+        <translation>Pad 2 (warm)</translation>
+    </message>
+    <message>
+        <source>Pad 3 (polysynth)</source>
+        <translation>Pad 3 (polysynth)</translation>
+    </message>
+    <message>
+        <source>Pad 4 (choir)</source>
+        <translation>Pad 4 (choir)</translation>
+    </message>
+    <message>
+        <source>Pad 5 (bowed)</source>
+        <translation>Pad 5 (bowed)</translation>
+    </message>
+    <message>
+        <source>Pad 6 (metallic)</source>
+        <translation>Pad 6 (metallic)</translation>
+    </message>
+    <message>
+        <source>Pad 7 (halo)</source>
+        <translation>Pad 7 (halo)</translation>
+    </message>
+    <message>
+        <source>Pad 8 (sweep)</source>
+        <translation>Pad 8 (sweep)</translation>
+    </message>
+    <message>
+        <source>FX 1 (rain)</source>
+        <translation>FX 1 (rain)</translation>
+    </message>
+    <message>
+        <source>FX 2 (soundtrack)</source>
+        <translation>FX 2 (soundtrack)</translation>
+    </message>
+    <message>
+        <source>FX 3 (crystal)</source>
+        <translation>FX 3 (crystal)</translation>
+    </message>
+    <message>
+        <source>FX 4 (atmosphere)</source>
+        <translation>FX 4 (atmosphere)</translation>
+    </message>
+    <message>
+        <source>FX 5 (brightness)</source>
+        <translation>FX 5 (brightness)</translation>
+    </message>
+    <message>
+        <source>FX 6 (goblins)</source>
+        <translation>FX 6 (goblins)</translation>
+    </message>
+    <message>
+        <source>FX 7 (echoes)</source>
+        <translation>FX 7 (echoes)</translation>
+    </message>
+    <message>
+        <source>FX 8 (sci-fi)</source>
+        <translation>FX 8 (sci-fi)</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Bagpipe</source>
+        <translation>Bagpipe</translation>
+    </message>
+    <message>
+        <source>Fiddle</source>
+        <translation>Fiddle</translation>
+    </message>
+    <message>
+        <source>Shanai</source>
+        <translation>Shanai</translation>
+    </message>
+    <message>
+        <source>Tinkle Bell</source>
+        <translation>Tinkle Bell</translation>
+    </message>
+    <message>
+        <source>Agogo</source>
+        <translation>Agogo</translation>
+    </message>
+    <message>
+        <source>Steel Drums</source>
+        <translation>Steel Drums</translation>
+    </message>
+    <message>
+        <source>Woodblock</source>
+        <translation>Woodblock</translation>
+    </message>
+    <message>
+        <source>Taiko Drum</source>
+        <translation>Taiko Drum</translation>
+    </message>
+    <message>
+        <source>Melodic Tom</source>
+        <translation>Melodic Tom</translation>
+    </message>
+    <message>
+        <source>Synth Drum</source>
+        <translation>Synth Drum</translation>
+    </message>
+    <message>
+        <source>Reverse Cymbal</source>
+        <translation>Reverse Cymbal</translation>
+    </message>
+    <message>
+        <source>Guitar Fret Noise</source>
+        <translation>Guitar Fret Noise</translation>
+    </message>
+    <message>
+        <source>Breath Noise</source>
+        <translation>Breath Noise</translation>
+    </message>
+    <message>
+        <source>Seashore</source>
+        <translation>Seashore</translation>
+    </message>
+    <message>
+        <source>Bird Tweet</source>
+        <translation>Bird Tweet</translation>
+    </message>
+    <message>
+        <source>Telephone Ring</source>
+        <translation>Telephone Ring</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helicopter</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Applause</translation>
+    </message>
+    <message>
+        <source>Gunshot</source>
+        <translation>Gunshot</translation>
+    </message>
+</context>
+<context>
     <name>GlobalKeyboardController</name>
     <message>
         <source>No X11 display to take keys from.</source>
@@ -164,6 +692,13 @@
     <message>
         <source>Global Play unavailable</source>
         <translation>Global Play nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalPlayHotkey</name>
+    <message>
+        <source>Space, arrows and page keys play</source>
+        <translation>Schon eine Spieltaste</translation>
     </message>
 </context>
 <context>
@@ -200,6 +735,10 @@
         <source>All notes off</source>
         <translation>Alle Noten aus</translation>
     </message>
+    <message>
+        <source>Sustain</source>
+        <translation>Sustain</translation>
+    </message>
 </context>
 <context>
     <name>HoldModeTile</name>
@@ -220,7 +759,7 @@
     <name>HotkeyRecorderButton</name>
     <message>
         <source>Press a key...</source>
-        <translation>Taste drücken …</translation>
+        <translation>Taste drücken</translation>
     </message>
 </context>
 <context>
@@ -279,6 +818,14 @@
     <message>
         <source>Adds small random velocity changes so repeated notes feel less robotic.</source>
         <translation>Verändert den Anschlag leicht zufällig, damit wiederholte Noten weniger maschinell klingen.</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>The program sent on the MIDI Channel and its General MIDI instrument. Page Up and Page Down step through the programs.</source>
+        <translation>Das Programm, das auf dem MIDI-Kanal gesendet wird, und sein General-MIDI-Instrument. Bild auf und Bild ab schalten durch die Programme.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +888,10 @@
         <source>Off</source>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>Same</source>
+        <translation>Gleich</translation>
+    </message>
 </context>
 <context>
     <name>PresetLibrary</name>
@@ -359,6 +910,80 @@
     <message>
         <source>Save</source>
         <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>TAVRO could not load the preset file %1: %2</source>
+        <translation>TAVRO konnte die Preset-Datei %1 nicht laden: %2</translation>
+    </message>
+    <message>
+        <source>Do you want to update the preset “%1” with the changed settings?</source>
+        <translation>Möchtest du das Preset „%1“ mit den geänderten Einstellungen aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Or save them as a preset file of their own.</source>
+        <translation>Oder sichere sie als eigene Preset-Datei.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Sichern unter …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchtest du es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file and the custom preset of that name are replaced.</source>
+        <translation>Die Datei und das eigene Preset mit diesem Namen werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>The file is replaced.</source>
+        <translation>Die Datei wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>A preset named “%1” already exists. Do you want to replace it?</source>
+        <translation>Ein Preset namens „%1“ existiert bereits. Möchtest du es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The custom preset of that name is replaced.</source>
+        <translation>Das eigene Preset mit diesem Namen wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>TAVRO could not save the preset file %1: %2</source>
+        <translation>TAVRO konnte die Preset-Datei %1 nicht sichern: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresetListModel</name>
+    <message>
+        <source>%1 — edited</source>
+        <translation>%1 — geändert</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePresetDialog</name>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Preset umbenennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1047,37 @@
     <message>
         <source>Starts TAVRO automatically when you log in. You can also change this in your desktop&apos;s startup applications settings.</source>
         <translation>Startet TAVRO automatisch, wenn du dich anmeldest. Du kannst das auch in den Autostart-Einstellungen deines Desktops ändern.</translation>
+    </message>
+    <message>
+        <source>Melody Channel</source>
+        <translation>Melodie-Kanal</translation>
+    </message>
+    <message>
+        <source>Sets the MIDI channel of the melody half in Split Mode, so that it can play another instrument. Same plays it on the MIDI channel.</source>
+        <translation>Legt den MIDI-Kanal der Melodiehälfte im Split-Modus fest, damit sie ein anderes Instrument spielen kann. Mit Gleich spielt sie auf dem MIDI-Kanal.</translation>
+    </message>
+    <message>
+        <source>They hold the sustain pedal and step the octave, velocity and program. Press another key for the hotkey.</source>
+        <translation>Leer-, Pfeil- und Bildtasten halten das Sustain-Pedal und schalten Oktave, Anschlag und Programm weiter. Drücke eine andere Taste für den Hotkey.</translation>
+    </message>
+</context>
+<context>
+    <name>SmoothTile</name>
+    <message>
+        <source>Smooth</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Leads each chord from the one before, as a pianist would: shared notes stay and the other voices move by the smallest steps. The first chord, and the first after two seconds of silence, plays as the key voices it. Smooth Centre in Advanced sets where the chords stay.</source>
+        <translation>Führt jeden Akkord aus dem vorigen weiter, wie ein Pianist es täte: Gemeinsame Töne bleiben liegen, die anderen Stimmen gehen die kleinsten Schritte. Der erste Akkord, auch der erste nach zwei Sekunden Stille, klingt so, wie die Taste ihn setzt. Die Smooth-Mitte unter Erweitert legt fest, wo die Akkorde bleiben.</translation>
+    </message>
+    <message>
+        <source>Show Inversions</source>
+        <translation>Umkehrungen zeigen</translation>
+    </message>
+    <message>
+        <source>Adds the lowest note to the chord name when it is not the root, as in Am/C.</source>
+        <translation>Fügt dem Akkordnamen den tiefsten Ton hinzu, wenn er nicht der Grundton ist, wie in Am/C.</translation>
     </message>
 </context>
 <context>
@@ -494,10 +1150,6 @@
         <translation>Akkorde und Melodien</translation>
     </message>
     <message>
-        <source>Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for Chord Complexity and Strum. Split Mode lets the 1 and Q rows play melodies over chords on the lower two rows.</source>
-        <translation>Wähle Grundton, Tonleiter und Oktave in der oberen Reihe. Schalte Akkord an für Akkorde auf einer Taste. Unter Erweitert findest du Akkordumfang und Strum. Im Split-Modus spielen die 1- und Q-Reihe Melodien über den Akkorden der unteren zwei Reihen.</translation>
-    </message>
-    <message>
         <source>Hold, save and stop</source>
         <translation>Halten, sichern und stoppen</translation>
     </message>
@@ -524,6 +1176,14 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Choose Root, Scale and Octave in the top row. Switch Chord on for one-key chords. Open Advanced for Chord Complexity and Strum. Split Mode lets the 1 and Q rows play melodies over chords on the lower two rows. </source>
+        <translation>Wähle Grundton, Tonleiter und Oktave in der oberen Reihe. Schalte Akkord an für Akkorde auf einer Taste. Unter Erweitert findest du Akkordumfang und Strum. Im Split-Modus spielen die 1- und Q-Reihe Melodien über den Akkorden der unteren zwei Reihen. </translation>
+    </message>
+    <message>
+        <source>While you play, Space holds the sustain pedal, ← and → move the octave (with Shift the melody&apos;s), ↑ and ↓ the velocity, and Page Up and Page Down the instrument.</source>
+        <translation>Beim Spielen hält die Leertaste das Sustain-Pedal, ← und → verschieben die Oktave (mit Umschalt die der Melodie), ↑ und ↓ ändern den Anschlag, Bild auf und Bild ab wechseln das Instrument.</translation>
     </message>
 </context>
 <context>
