@@ -67,7 +67,7 @@ QVariant GlobalPlayHotkey::keyCodeValue() const
 void GlobalPlayHotkey::setRecorded(const QString& key, std::int64_t keyCode, HotkeyModifiers modifiers)
 {
     if (ControlKeys::isControlKeyCode(keyCode) && !modifiers.containsShortcutModifier()) {
-        setRefusal(tr("Space, arrows and page keys play"));
+        setRefusal(tr("Already a playing key"));
         return;
     }
     hotkey_ = Hotkey{key.toStdString(), keyCode, modifiers}.normalized();

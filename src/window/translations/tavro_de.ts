@@ -697,7 +697,7 @@
 <context>
     <name>GlobalPlayHotkey</name>
     <message>
-        <source>Space, arrows and page keys play</source>
+        <source>Already a playing key</source>
         <translation>Schon eine Spieltaste</translation>
     </message>
 </context>

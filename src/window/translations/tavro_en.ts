@@ -697,8 +697,8 @@
 <context>
     <name>GlobalPlayHotkey</name>
     <message>
-        <source>Space, arrows and page keys play</source>
-        <translation>Space, arrows and page keys play</translation>
+        <source>Already a playing key</source>
+        <translation>Already a playing key</translation>
     </message>
 </context>
 <context>
