@@ -28,7 +28,7 @@ QString BuiltInSoundControl::unavailableReason() const
 {
     if (sound_ != nullptr)
         return {};
-    return tr("The sound plays through a JACK server, and none is running.");
+    return tr("Needs a JACK server");
 }
 
 void BuiltInSoundControl::setOn(bool on)

@@ -29,7 +29,7 @@ TEST_F(BuiltInSoundWithoutJackTest, theSwitchIsDisabledWithTheReason)
     startController(std::make_unique<NullMidiBackend>());
     BuiltInSoundControl& sound = *controller().sound();
     EXPECT_FALSE(sound.isAvailable());
-    EXPECT_EQ(sound.unavailableReason(), "The sound plays through a JACK server, and none is running.");
+    EXPECT_EQ(sound.unavailableReason(), "Needs a JACK server");
     sound.setOn(true);
     EXPECT_FALSE(sound.isOn());
     EXPECT_FALSE(sound.isNobodyListening());

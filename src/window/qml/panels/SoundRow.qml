@@ -44,6 +44,8 @@ Item {
                 width: parent.width
                 visible: text !== ""
                 text: panel.sound.isAvailable ? panel.sound.problem : panel.sound.unavailableReason
+                detail: panel.sound.isAvailable ? "" : qsTr("The built-in sound plays through JACK; TAVRO uses "
+                                                            + "the ALSA sequencer or no MIDI system now.")
                 isWarning: true
             }
         }
