@@ -37,7 +37,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debsig_files})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qt-labs-folderlistmodel, qml6-module-qtqml-workerscript, \
 qml6-module-qtquick-controls, qml6-module-qtquick-dialogs, qml6-module-qtquick-layouts, \
-qml6-module-qtquick-templates, qml6-module-qtquick-window")
+qml6-module-qtquick-templates, qml6-module-qtquick-window, libfluidsynth3")
+# The built-in sound plays the General MIDI soundfont that FluidSynth's
+# runtime brings (named above, though shlibdeps finds it too, for that
+# soundfont); a larger one sounds better.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 # A JACK server gives the lowest latency; without one TAVRO plays through the
 # ALSA sequencer. Qt's own catalogs put the buttons of its dialogs in the
 # language TAVRO reads in.

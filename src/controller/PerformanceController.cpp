@@ -38,6 +38,7 @@ PerformanceController::PerformanceController(std::unique_ptr<MidiBackend> backen
     , preferences_(preferences)
     , keyboardMap_(std::move(keyboardMap))
     , midi_(new MidiOutputManager(std::move(backend), scheduler, this))
+    , sound_(new BuiltInSoundControl(*midi_, preferences, this))
     , presetLibrary_(new PresetLibrary(preferences, scheduler, std::move(startup.presets),
                                        std::move(startup.selectedPresetID), std::move(startup.savedState), this))
     , launchAtLoginEnabled_(loginItemIsEnabled())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/BuiltInSoundControl.h"
 #include "controller/KeyHighlights.h"
 #include "controller/KeyInputs.h"
 #include "controller/NoticeQueue.h"
@@ -36,6 +37,7 @@ class PerformanceController : public QObject {
     Q_PROPERTY(PlayingKeys* playingKeys READ playingKeys CONSTANT)
     Q_PROPERTY(QString currentChordText READ currentChordText NOTIFY currentChordTextChanged)
     Q_PROPERTY(MidiOutputManager* midi READ midi CONSTANT)
+    Q_PROPERTY(BuiltInSoundControl* sound READ sound CONSTANT)
 
     Q_PROPERTY(PresetLibrary* presetLibrary READ presetLibrary CONSTANT)
     // Undo and Redo of the settings and the presets.
@@ -64,6 +66,7 @@ public:
     KeyInputs* keyInputs() const { return keyInputs_; }
     const MidiNoteEngine& engine() const { return *engine_; }
     MidiOutputManager* midi() const { return midi_; }
+    BuiltInSoundControl* sound() const { return sound_; }
     // Null where the window system's keyboard map cannot be read.
     const SystemKeyboardMap* keyboardMap() const { return keyboardMap_.get(); }
 
@@ -126,6 +129,7 @@ private:
     PreferenceStore& preferences_;
     std::unique_ptr<SystemKeyboardMap> keyboardMap_;
     MidiOutputManager* midi_;
+    BuiltInSoundControl* sound_;
     PresetLibrary* presetLibrary_;
     NoticeQueue preferencesProblems_;
     bool launchAtLoginEnabled_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/BuiltInSound.h"
 #include "midi/ConnectionKeeper.h"
 #include "midi/MidiDestination.h"
 #include "midi/MidiError.h"
@@ -93,6 +94,9 @@ public:
     // Whether a message from the virtual source reaches anyone now. A
     // system that cannot tell says yes.
     virtual bool virtualSourceIsHeard() { return true; }
+    // The synth that plays what TAVRO sends, where the system carries audio
+    // too; null elsewhere.
+    virtual BuiltInSound* builtInSound() { return nullptr; }
 
 protected:
     void notifyDestinationsChanged() const

@@ -69,6 +69,8 @@ public:
     const QString& statusText() const { return statusText_; }
     bool isStatusAProblem() const { return isStatusAProblem_; }
     const PendingNoteOns& pendingNoteOns() const { return pendingNoteOns_; }
+    // The synth that plays what is sent here, where the MIDI system has one.
+    BuiltInSound* builtInSound() const { return backend_->builtInSound(); }
     // Messages the MIDI system did not take since the start.
     std::uint64_t droppedMessageCount() const { return droppedMessageCount_; }
 

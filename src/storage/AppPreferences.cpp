@@ -126,6 +126,30 @@ void AppPreferences::saveChecksForUpdatesAutomatically(PreferenceStore& store, b
     store.setBool(PreferenceKeys::checkForUpdatesAutomatically.name, checks);
 }
 
+AppPreferences::Sound AppPreferences::loadSound(const PreferenceStore& store)
+{
+    Sound sound;
+    sound.isOn = store.boolean(PreferenceKeys::soundOn.name).value_or(false);
+    sound.soundfontPath = store.string(PreferenceKeys::soundfontPath.name).value_or(systemSoundfont);
+    bool isNumber = false;
+    if (const double volume = store.string(PreferenceKeys::soundVolume.name).value_or(QString()).toDouble(&isNumber);
+        isNumber)
+        sound.volume = std::clamp(volume, 0.0, 1.0);
+    if (const int instrument = store.string(PreferenceKeys::soundInstrument.name).value_or(QString()).toInt(&isNumber);
+        isNumber && instrument >= 0)
+        sound.instrument = instrument;
+    return sound;
+}
+
+void AppPreferences::saveSound(PreferenceStore& store, const Sound& sound)
+{
+    store.setBool(PreferenceKeys::soundOn.name, sound.isOn);
+    store.setString(PreferenceKeys::soundfontPath.name, sound.soundfontPath);
+    store.setString(PreferenceKeys::soundVolume.name, QString::number(sound.volume));
+    if (sound.instrument)
+        store.setString(PreferenceKeys::soundInstrument.name, QString::number(*sound.instrument));
+}
+
 bool AppPreferences::isTutorialCompleted(const PreferenceStore& store)
 {
     return store.boolean(PreferenceKeys::tutorialCompleted.name).value_or(false);

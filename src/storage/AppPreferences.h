@@ -51,6 +51,20 @@ public:
     static bool checksForUpdatesAutomatically(const PreferenceStore& store);
     static void saveChecksForUpdatesAutomatically(PreferenceStore& store, bool checks);
 
+    // The built-in sound as the player left it: off by default, with the
+    // system's General MIDI soundfont.
+    struct Sound {
+        bool isOn = false;
+        QString soundfontPath;
+        double volume = 0.8;
+        // Bank × 128 + program; nothing while none was chosen.
+        std::optional<int> instrument;
+        bool operator==(const Sound&) const = default;
+    };
+    static inline const QString systemSoundfont = QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3");
+    static Sound loadSound(const PreferenceStore& store);
+    static void saveSound(PreferenceStore& store, const Sound& sound);
+
     static bool isTutorialCompleted(const PreferenceStore& store);
     static void markTutorialCompleted(PreferenceStore& store);
 

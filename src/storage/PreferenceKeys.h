@@ -59,5 +59,15 @@ inline constexpr PreferenceKey checkForUpdatesAutomatically{"TAVRO.CheckForUpdat
 inline constexpr PreferenceKey editedPreset{"TAVRO.EditedPreset.v1"_L1, {}};
 // Boolean: the quick tour was completed or dismissed.
 inline constexpr PreferenceKey tutorialCompleted{"TAVRO.TutorialCompleted.v1"_L1, {}};
+// Boolean: the built-in sound is on; absent, it is off.
+inline constexpr PreferenceKey soundOn{"TAVRO.SoundOn.v1"_L1, {}};
+// Text: the soundfont file the built-in sound plays; absent, the system's
+// General MIDI soundfont.
+inline constexpr PreferenceKey soundfontPath{"TAVRO.SoundfontPath.v1"_L1, {}};
+// Number: the built-in sound's volume, 0 to 1.
+inline constexpr PreferenceKey soundVolume{"TAVRO.SoundVolume.v1"_L1, {}};
+// Number: the built-in sound's instrument, bank × 128 + program; absent,
+// each channel plays what its program changes choose.
+inline constexpr PreferenceKey soundInstrument{"TAVRO.SoundInstrument.v1"_L1, {}};
 
 } // namespace PreferenceKeys

@@ -5,6 +5,7 @@
 #include "controller/KeyInputs.h"
 #include "controller/PerformanceController.h"
 #include "controller/PerformanceSettings.h"
+#include "controller/BuiltInSoundControl.h"
 #include "controller/PlayingKeys.h"
 #include "controller/PresetLibrary.h"
 #include "controller/SettingsHistory.h"
@@ -66,6 +67,13 @@ struct KeyHighlightsForeign {
     QML_FOREIGN(KeyHighlights)
     QML_NAMED_ELEMENT(KeyHighlights)
     QML_UNCREATABLE("The key lights come from the performance controller.")
+};
+
+struct BuiltInSoundControlForeign {
+    Q_GADGET
+    QML_FOREIGN(BuiltInSoundControl)
+    QML_NAMED_ELEMENT(BuiltInSoundControl)
+    QML_UNCREATABLE("The built-in sound comes from the performance controller.")
 };
 
 struct PlayingKeysForeign {

@@ -23,7 +23,7 @@ bool WindowSizing::followsPanels(Qt::WindowStates states)
 
 int WindowSizing::preferredWindowHeight(bool advancedVisible, bool settingsVisible)
 {
-    return 805 + (advancedVisible ? 104 : 0) + (settingsVisible ? 112 : 0);
+    return 805 + (advancedVisible ? 104 : 0) + (settingsVisible ? 232 : 0);
 }
 
 qreal WindowSizing::scaleFactor(qreal width, qreal height, qreal preferredHeight)

@@ -159,6 +159,60 @@ bool JackTestPeer::waitForCycles(std::uint64_t count, std::chrono::milliseconds 
     return waitUntil([&] { return cycles_ >= target; }, timeout);
 }
 
+bool JackTestPeer::addAudioInput(const std::string& port)
+{
+    const auto free = std::find(audioNames_.begin(), audioNames_.end(), std::string());
+    if (free == audioNames_.end())
+        return false;
+    jack_port_t* const registered =
+        jack_port_register(client_, port.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+    if (registered == nullptr)
+        return false;
+    *free = port;
+    audioPorts_[static_cast<std::size_t>(free - audioNames_.begin())] = registered;
+    return true;
+}
+
+void JackTestPeer::recordAudio(std::size_t frames)
+{
+    for (auto& samples : audio_)
+        samples.assign(frames, 0.0f);
+    recorded_ = 0;
+    recording_.store(true, std::memory_order_release);
+}
+
+bool JackTestPeer::waitForRecording(std::chrono::milliseconds timeout) const
+{
+    return waitUntil([&] { return !recording_.load(std::memory_order_acquire); }, timeout);
+}
+
+JackTestPeer::AudioRecording JackTestPeer::recording(const std::string& port) const
+{
+    const auto found = std::find(audioNames_.begin(), audioNames_.end(), port);
+    if (found == audioNames_.end() || port.empty())
+        return {};
+    return {recordingStart_, audio_[static_cast<std::size_t>(found - audioNames_.begin())]};
+}
+
+void JackTestPeer::recordCycle(jack_nframes_t frames, jack_nframes_t cycleStart)
+{
+    if (!recording_.load(std::memory_order_acquire))
+        return;
+    const std::size_t done = recorded_;
+    if (done == 0)
+        recordingStart_ = cycleStart;
+    const std::size_t length = std::min<std::size_t>(frames, audio_[0].size() - done);
+    for (std::size_t slot = 0; slot < maxAudioPorts; ++slot) {
+        if (jack_port_t* const port = audioPorts_[slot]) {
+            const auto* const samples = static_cast<const float*>(jack_port_get_buffer(port, frames));
+            std::copy_n(samples, length, audio_[slot].begin() + static_cast<std::ptrdiff_t>(done));
+        }
+    }
+    recorded_ = done + length;
+    if (done + length == audio_[0].size())
+        recording_.store(false, std::memory_order_release);
+}
+
 int JackTestPeer::slotOf(const std::string& port) const
 {
     const auto found = std::find(names_.begin(), names_.end(), port);
@@ -167,8 +221,11 @@ int JackTestPeer::slotOf(const std::string& port) const
 
 jack_port_t* JackTestPeer::portNamed(const std::string& port) const
 {
-    const int slot = slotOf(port);
-    return slot < 0 ? nullptr : ports_[static_cast<std::size_t>(slot)].load();
+    if (const int slot = slotOf(port); slot >= 0)
+        return ports_[static_cast<std::size_t>(slot)];
+    const auto audio = std::find(audioNames_.begin(), audioNames_.end(), port);
+    return audio == audioNames_.end() || port.empty() ? nullptr
+                                                      : audioPorts_[static_cast<std::size_t>(audio - audioNames_.begin())].load();
 }
 
 void JackTestPeer::collect()
@@ -209,6 +266,7 @@ int JackTestPeer::process(jack_nframes_t frames, void* self)
                 jack_ringbuffer_write(peer.received_, reinterpret_cast<const char*>(&record), sizeof record);
         }
     }
+    peer.recordCycle(frames, cycleStart);
     ++peer.cycles_;
     return 0;
 }

@@ -59,6 +59,21 @@ public:
     // Until the hold has begun.
     bool waitUntilHolding(std::chrono::milliseconds timeout);
 
+    // What an audio input port heard, from the frame on JACK's clock of its
+    // first sample, in the same cycles as the MIDI messages.
+    struct AudioRecording {
+        jack_nframes_t firstFrame = 0;
+        std::vector<float> samples;
+    };
+    static constexpr std::size_t maxAudioPorts = 2;
+    bool addAudioInput(const std::string& port);
+    // Records every audio input from the next cycle on, for `frames`
+    // frames. Not while a recording runs.
+    void recordAudio(std::size_t frames);
+    // Until the recording has all its frames; then what one port heard.
+    bool waitForRecording(std::chrono::milliseconds timeout) const;
+    AudioRecording recording(const std::string& port) const;
+
 private:
     // Fixed-size, so the process callback copies without allocating; TAVRO
     // sends nothing longer than three bytes.
@@ -84,4 +99,13 @@ private:
     std::atomic<std::uint64_t> cycles_{0};
     std::atomic<std::int64_t> holdMicroseconds_{0};
     std::atomic<bool> holding_{false};
+    std::array<std::atomic<jack_port_t*>, maxAudioPorts> audioPorts_{};
+    std::array<std::string, maxAudioPorts> audioNames_;
+    // Sized before the recording starts, so the process callback only
+    // copies.
+    std::array<std::vector<float>, maxAudioPorts> audio_;
+    std::atomic<bool> recording_{false};
+    std::atomic<std::size_t> recorded_{0};
+    jack_nframes_t recordingStart_ = 0;
+    void recordCycle(jack_nframes_t frames, jack_nframes_t cycleStart);
 };

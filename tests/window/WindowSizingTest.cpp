@@ -20,7 +20,7 @@ TEST_P(DesignHeight, GrowsWithEachOpenPanel)
 
 INSTANTIATE_TEST_SUITE_P(Panels, DesignHeight,
                          testing::Values(DesignHeightCase{false, false, 805}, DesignHeightCase{true, false, 909},
-                                         DesignHeightCase{false, true, 917}, DesignHeightCase{true, true, 1021}));
+                                         DesignHeightCase{false, true, 1037}, DesignHeightCase{true, true, 1141}));
 
 struct ScaleCase {
     qreal width;

@@ -81,8 +81,8 @@ TestCase {
         return [
             { tag: "closed", advanced: false, settings: false, height: 805, ratio: "1280:805" },
             { tag: "Advanced", advanced: true, settings: false, height: 909, ratio: "1280:909" },
-            { tag: "Settings", advanced: false, settings: true, height: 917, ratio: "1280:917" },
-            { tag: "both", advanced: true, settings: true, height: 1021, ratio: "1280:1021" },
+            { tag: "Settings", advanced: false, settings: true, height: 1037, ratio: "1280:1037" },
+            { tag: "both", advanced: true, settings: true, height: 1141, ratio: "1280:1141" },
         ]
     }
 
@@ -231,7 +231,7 @@ TestCase {
         fixture.controller.settings.humanizeVelocity = 7
         mouseClick(find("settingsPanel"), 40, 20)
         // The panel opens with an animation; the recorder must be where it ends.
-        tryCompare(window, "height", 917)
+        tryCompare(window, "height", 1037)
         tryVerify(() => find("hotkeyRecorder").mapToItem(window.contentItem, 0, 0).y + 40 < window.height
                   && findChild(find("settingsPanel"), "panelContent").opacity === 1)
         activate()

@@ -26,7 +26,7 @@ TestCase {
         verify(waitForRendering(window.contentItem))
         mouseClick(find("advancedPanel"), 40, 20)
         mouseClick(find("settingsPanel"), 40, 20)
-        tryCompare(find("content"), "preferredWindowHeight", 1021)
+        tryCompare(find("content"), "preferredWindowHeight", 1141)
     }
 
     function find(name) {

@@ -169,6 +169,7 @@ std::optional<MidiError> JackMidiBackend::activate()
         client_ = nullptr;
         return clientError(result, "JACK did not activate the client");
     }
+    sound_.clientOpened(client_);
     return std::nullopt;
 }
 
@@ -212,6 +213,7 @@ void JackMidiBackend::close()
     client_ = nullptr;
     outputPort_ = nullptr;
     virtualPort_ = nullptr;
+    sound_.clientClosed();
     if (connectionKeeper_)
         connectionKeeper_->portsClosed();
 }
@@ -304,7 +306,7 @@ void JackMidiBackend::keepConnections(ConnectionMemory::Connections remembered, 
 {
     connectionKeeper_ =
         std::make_unique<ConnectionKeeper>(std::move(remembered), std::move(changed), [this] { graphChanged(); });
-    keepVirtualSourceConnections();
+    keepRememberedConnections();
 }
 
 quint32 JackMidiBackend::rememberedDestination()
@@ -335,9 +337,17 @@ std::optional<std::string> JackMidiBackend::portIdentity(const std::string& port
     return identity;
 }
 
-void JackMidiBackend::keepVirtualSourceConnections()
+void JackMidiBackend::keepRememberedConnections()
 {
-    jack_port_t* const port = virtualPort_;
+    keepConnectionsOf(virtualPort_);
+    for (const auto& name : sound_.fullPortNames()) {
+        if (!name.empty())
+            keepConnectionsOf(jack_port_by_name(client_, name.c_str()));
+    }
+}
+
+void JackMidiBackend::keepConnectionsOf(jack_port_t* port)
+{
     if (!connectionKeeper_ || port == nullptr)
         return;
     ConnectionMemory::Peers connected;
@@ -352,6 +362,27 @@ void JackMidiBackend::keepVirtualSourceConnections()
         [this, port](const std::string& peer) {
             return jack_connect(client_, jack_port_name(port), peer.c_str()) == 0;
         });
+}
+
+// Where nothing is remembered for the sound's ports, as the first time they
+// appear, they play through the system's first two playback ports.
+void JackMidiBackend::soundPortsAdded()
+{
+    const auto own = sound_.fullPortNames();
+    const bool remembered = connectionKeeper_ && std::ranges::any_of(JackSound::portNames, [this](const char* name) {
+        return !connectionKeeper_->remembered(name).empty();
+    });
+    if (!remembered) {
+        if (const char** const playback =
+                jack_get_ports(client_, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput)) {
+            for (std::size_t i = 0; i < own.size() && playback[i] != nullptr; ++i) {
+                if (!own[i].empty())
+                    jack_connect(client_, own[i].c_str(), playback[i]);
+            }
+            jack_free(playback);
+        }
+    }
+    keepRememberedConnections();
 }
 
 bool JackMidiBackend::sendFromOutputPort(Message message)
@@ -411,6 +442,7 @@ int JackMidiBackend::process(jack_nframes_t frames, void* self)
         jack_midi_clear_buffer(buffers[i]);
     }
     backend.ring_.drainInto(buffers, jack_last_frame_time(backend.client_), frames);
+    backend.sound_.render(buffers, frames);
     backend.cycles_.fetch_add(1, std::memory_order_release);
     return 0;
 }
@@ -476,7 +508,7 @@ void JackMidiBackend::handleWakeup()
 void JackMidiBackend::followGraph()
 {
     connectOutputPort();
-    keepVirtualSourceConnections();
+    keepRememberedConnections();
     notifyDestinationsChanged();
 }
 

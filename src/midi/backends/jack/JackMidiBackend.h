@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/backends/jack/JackMessageRing.h"
+#include "midi/backends/jack/JackSound.h"
 #include "midi/backends/jack/WakeupPipe.h"
 #include "midi/DestinationIdRegistry.h"
 #include "midi/MidiBackend.h"
@@ -22,7 +23,8 @@
 // the process callback through a lock-free ring and leave at the start of
 // the next cycle; those sent later leave at their own frame, counted from
 // that start. JACK's notices reach the thread that made the backend, the
-// main thread, through a pipe.
+// main thread, through a pipe. The built-in sound renders in the same
+// process callback, from the messages it has just written.
 class JackMidiBackend final : public MidiBackend {
 public:
     JackMidiBackend();
@@ -64,6 +66,7 @@ public:
     bool sendLater(Port port, Message message, LaterId id, std::chrono::microseconds delay) override;
     bool cancelLater(Port port, LaterId id, Message instead) override;
     void cancelAllLater() override;
+    BuiltInSound* builtInSound() override { return &sound_; }
 
 private:
     static int process(jack_nframes_t frames, void* self);
@@ -85,7 +88,9 @@ private:
     void followGraph();
     void lookAgainOnceSettled();
     void connectOutputPort();
-    void keepVirtualSourceConnections();
+    void keepRememberedConnections();
+    void keepConnectionsOf(jack_port_t* port);
+    void soundPortsAdded();
     std::optional<std::string> portIdentity(const std::string& portName) const;
     QString displayName(const char* portName) const;
 
@@ -111,4 +116,5 @@ private:
     // Others connect to the virtual source; the output port feeds the chosen
     // destination alone, and that choice is what it remembers.
     std::unique_ptr<ConnectionKeeper> connectionKeeper_;
+    JackSound sound_{[this] { soundPortsAdded(); }};
 };

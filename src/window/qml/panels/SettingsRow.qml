@@ -2,19 +2,25 @@ import QtQuick
 import TAVRO
 
 // MIDI output, channel, keyboard layout, Global Play, its hotkey and
-// autostart.
+// autostart; the built-in sound below them.
 PanelBackground {
     id: panel
 
     required property PerformanceController controller
 
     readonly property MidiOutputManager midi: controller.midi
+    readonly property BuiltInSoundControl sound: controller.sound
     readonly property DestinationListModel destinations: DestinationListModel {
         manager: panel.midi
     }
 
     width: 1236
-    height: 104
+    height: 224
+
+    SoundRow {
+        y: 120
+        sound: panel.sound
+    }
 
     Row {
         y: 4
@@ -38,11 +44,30 @@ PanelBackground {
                 objectName: "midiStatus"
                 y: 38
                 width: parent.width
-                text: panel.midi.statusText
+                text: panel.sound.isNobodyListening ? qsTr("Nobody is listening to TAVRO Out") : panel.midi.statusText
                 detail: panel.midi.isSelectedDestinationAvailable ? ""
                         : panel.midi.selectedDestinationName + qsTr(" is not there. TAVRO sends to it again as soon as "
                           + "it returns, or choose another output.")
-                isWarning: panel.midi.isStatusAProblem
+                isWarning: panel.midi.isStatusAProblem || panel.sound.isNobodyListening
+            }
+
+            // One click to hear what TAVRO plays.
+            Text {
+                objectName: "offerSound"
+                y: 54
+                visible: panel.sound.isNobodyListening
+                text: qsTr("Play through the built-in sound")
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                font.underline: true
+                color: AppTheme.green
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: panel.sound.isOn = true
+                }
             }
         }
 
