@@ -127,6 +127,32 @@
     </message>
 </context>
 <context>
+    <name>BuiltInSound</name>
+    <message>
+        <source>The soundfont file is missing.</source>
+        <translation>Die Soundfont-Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>The soundfont file cannot be read.</source>
+        <translation>Die Soundfont-Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The soundfont is not a regular file.</source>
+        <translation>Die Soundfont ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The soundfont file is damaged or not a soundfont.</source>
+        <translation>Die Datei ist beschädigt oder keine Soundfont.</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInSoundControl</name>
+    <message>
+        <source>Needs a JACK server</source>
+        <translation>Braucht einen JACK-Server</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Advanced</source>
@@ -1060,6 +1086,14 @@
         <source>They hold the sustain pedal and step the octave, velocity and program. Press another key for the hotkey.</source>
         <translation>Leer-, Pfeil- und Bildtasten halten das Sustain-Pedal und schalten Oktave, Anschlag und Programm weiter. Drücke eine andere Taste für den Hotkey.</translation>
     </message>
+    <message>
+        <source>Nobody is listening to TAVRO Out</source>
+        <translation>Niemand hört TAVRO Out zu</translation>
+    </message>
+    <message>
+        <source>Play through the built-in sound</source>
+        <translation>Über den eingebauten Klang spielen</translation>
+    </message>
 </context>
 <context>
     <name>SmoothTile</name>
@@ -1078,6 +1112,57 @@
     <message>
         <source>Adds the lowest note to the chord name when it is not the root, as in Am/C.</source>
         <translation>Fügt dem Akkordnamen den tiefsten Ton hinzu, wenn er nicht der Grundton ist, wie in Am/C.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundRow</name>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Plays what TAVRO sends with its own General MIDI synth, through the system&apos;s speakers. The MIDI output stays as it is.</source>
+        <translation>Spielt, was TAVRO sendet, mit dem eigenen General-MIDI-Synth über die Lautsprecher des Systems. Der MIDI-Ausgang bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The built-in sound plays through JACK; TAVRO uses the ALSA sequencer or no MIDI system now.</source>
+        <translation>Der eingebaute Klang spielt über JACK; TAVRO nutzt gerade den ALSA-Sequencer oder kein MIDI-System.</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Chooses the instrument the sound plays on every channel but the drums&apos;. Program changes that TAVRO sends choose again.</source>
+        <translation>Wählt das Instrument, das der Klang auf allen Kanälen außer dem Schlagzeug spielt. Programmwechsel, die TAVRO sendet, wählen neu.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Sets how loud the built-in sound plays.</source>
+        <translation>Stellt ein, wie laut der eingebaute Klang spielt.</translation>
+    </message>
+    <message>
+        <source>Soundfont</source>
+        <translation>Soundfont</translation>
+    </message>
+    <message>
+        <source>Chooses the soundfont file (.sf2 or .sf3) the sound plays.</source>
+        <translation>Wählt die Soundfont-Datei (.sf2 oder .sf3), die der Klang spielt.</translation>
+    </message>
+    <message>
+        <source>Choose Soundfont…</source>
+        <translation>Soundfont wählen …</translation>
+    </message>
+    <message>
+        <source>Choose Soundfont</source>
+        <translation>Soundfont wählen</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3)</source>
+        <translation>Soundfonts (*.sf2 *.sf3)</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,32 @@
     </message>
 </context>
 <context>
+    <name>BuiltInSound</name>
+    <message>
+        <source>The soundfont file is missing.</source>
+        <translation>The soundfont file is missing.</translation>
+    </message>
+    <message>
+        <source>The soundfont file cannot be read.</source>
+        <translation>The soundfont file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The soundfont is not a regular file.</source>
+        <translation>The soundfont is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The soundfont file is damaged or not a soundfont.</source>
+        <translation>The soundfont file is damaged or not a soundfont.</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInSoundControl</name>
+    <message>
+        <source>Needs a JACK server</source>
+        <translation>Needs a JACK server</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Advanced</source>
@@ -1060,6 +1086,14 @@
         <source>They hold the sustain pedal and step the octave, velocity and program. Press another key for the hotkey.</source>
         <translation>They hold the sustain pedal and step the octave, velocity and program. Press another key for the hotkey.</translation>
     </message>
+    <message>
+        <source>Nobody is listening to TAVRO Out</source>
+        <translation>Nobody is listening to TAVRO Out</translation>
+    </message>
+    <message>
+        <source>Play through the built-in sound</source>
+        <translation>Play through the built-in sound</translation>
+    </message>
 </context>
 <context>
     <name>SmoothTile</name>
@@ -1078,6 +1112,57 @@
     <message>
         <source>Adds the lowest note to the chord name when it is not the root, as in Am/C.</source>
         <translation>Adds the lowest note to the chord name when it is not the root, as in Am/C.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundRow</name>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Plays what TAVRO sends with its own General MIDI synth, through the system&apos;s speakers. The MIDI output stays as it is.</source>
+        <translation>Plays what TAVRO sends with its own General MIDI synth, through the system&apos;s speakers. The MIDI output stays as it is.</translation>
+    </message>
+    <message>
+        <source>The built-in sound plays through JACK; TAVRO uses the ALSA sequencer or no MIDI system now.</source>
+        <translation>The built-in sound plays through JACK; TAVRO uses the ALSA sequencer or no MIDI system now.</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Chooses the instrument the sound plays on every channel but the drums&apos;. Program changes that TAVRO sends choose again.</source>
+        <translation>Chooses the instrument the sound plays on every channel but the drums&apos;. Program changes that TAVRO sends choose again.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Sets how loud the built-in sound plays.</source>
+        <translation>Sets how loud the built-in sound plays.</translation>
+    </message>
+    <message>
+        <source>Soundfont</source>
+        <translation>Soundfont</translation>
+    </message>
+    <message>
+        <source>Chooses the soundfont file (.sf2 or .sf3) the sound plays.</source>
+        <translation>Chooses the soundfont file (.sf2 or .sf3) the sound plays.</translation>
+    </message>
+    <message>
+        <source>Choose Soundfont…</source>
+        <translation>Choose Soundfont…</translation>
+    </message>
+    <message>
+        <source>Choose Soundfont</source>
+        <translation>Choose Soundfont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3)</source>
+        <translation>Soundfonts (*.sf2 *.sf3)</translation>
     </message>
 </context>
 <context>
