@@ -261,7 +261,7 @@ KeyHighlights::KeySet PerformanceController::soundingKeys() const
 {
     KeyHighlights::KeySet keys;
     for (const auto& [key, sounding] : engine_->activeNotesByKey()) {
-        if (std::ranges::any_of(sounding.notes, [&](int note) { return noteHolders_.sounds(sounding.channel, note); }))
+        if (!soundingNotesOf(key).empty())
             keys.insert(key);
     }
     return keys;
