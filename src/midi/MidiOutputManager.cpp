@@ -1,15 +1,14 @@
 #include "midi/MidiOutputManager.h"
 
-#include "engine/Clamp.h"
 #include "engine/ScaleEngine.h"
 #include "midi/MidiBytes.h"
 #include "midi/MidiLog.h"
+#include "midi/MidiMessages.h"
 #include "midi/MidiStrumPlanner.h"
 
 #include <QPointer>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
@@ -20,32 +19,6 @@ using namespace std::chrono_literals;
 // can start after TAVRO; until one answers, TAVRO asks again at this
 // interval.
 constexpr auto reconnectInterval = 2000ms;
-
-constexpr int channelCount = 16;
-
-std::uint8_t channelNibble(int channel)
-{
-    return static_cast<std::uint8_t>(clampedInt(channel, 1, channelCount) - 1);
-}
-
-std::array<std::uint8_t, 3> noteMessage(const NoteEvent& event)
-{
-    const std::uint8_t status = event.type == EventType::noteOn ? MidiBytes::noteOn : MidiBytes::noteOff;
-    return {static_cast<std::uint8_t>(status + channelNibble(event.channel)),
-            static_cast<std::uint8_t>(clampedNote(event.note)),
-            static_cast<std::uint8_t>(clampedInt(event.velocity, 0, 127))};
-}
-
-std::array<std::uint8_t, 3> noteOffMessage(std::uint8_t channelNibble, std::uint8_t note)
-{
-    return {static_cast<std::uint8_t>(MidiBytes::noteOff + channelNibble), note, 0};
-}
-
-std::array<std::uint8_t, 3> controlChange(int channel, std::uint8_t controller, std::uint8_t value = 0)
-{
-    return {static_cast<std::uint8_t>(MidiBytes::controlChange + channelNibble(channel)), controller,
-            static_cast<std::uint8_t>(std::min<int>(value, 127))};
-}
 
 QString noteStatus(const NoteEvent& event)
 {
@@ -265,15 +238,12 @@ void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t 
 
 void MidiOutputManager::sendControlChange(int channel, std::uint8_t controller, std::uint8_t value)
 {
-    sendBytes(controlChange(channel, controller, value));
+    sendBytes(MidiMessages::controlChange(channel, controller, value));
 }
 
 void MidiOutputManager::sendProgramChange(int channel, int program)
 {
-    const std::array<std::uint8_t, 2> message{
-        static_cast<std::uint8_t>(MidiBytes::programChange + channelNibble(channel)),
-        static_cast<std::uint8_t>(clampedInt(program, 0, 127))};
-    sendBytes(message);
+    sendBytes(MidiMessages::programChange(channel, program));
 }
 
 void MidiOutputManager::sendAllNotesOff()
@@ -292,10 +262,10 @@ void MidiOutputManager::silenceAllChannelsAt(Port port)
 {
     // The pedal goes up first: a synth holds notes that All Notes Off ends
     // for as long as its pedal is down.
-    for (int channel = 1; channel <= channelCount; ++channel) {
-        sendBytesFrom(port, controlChange(channel, MidiBytes::sustainPedal, MidiBytes::pedalUp));
-        sendBytesFrom(port, controlChange(channel, MidiBytes::allNotesOff));
-        sendBytesFrom(port, controlChange(channel, MidiBytes::allSoundOff));
+    for (int channel = 1; channel <= MidiMessages::channelCount; ++channel) {
+        sendBytesFrom(port, MidiMessages::controlChange(channel, MidiBytes::sustainPedal, MidiBytes::pedalUp));
+        sendBytesFrom(port, MidiMessages::controlChange(channel, MidiBytes::allNotesOff));
+        sendBytesFrom(port, MidiMessages::controlChange(channel, MidiBytes::allSoundOff));
     }
 }
 
@@ -346,13 +316,13 @@ void MidiOutputManager::releaseNotesUnheardSinceTheListenersLeft()
 {
     for (const auto& [channel, note] : std::exchange(soundingWhenListenersLeft_, {})) {
         if (!soundingAtListeners_.notes().contains({channel, note}))
-            sendBytesFrom(Port::virtualSource, noteOffMessage(channel, note));
+            sendBytesFrom(Port::virtualSource, MidiMessages::noteOff(channel, note));
     }
 }
 
 void MidiOutputManager::send(const NoteEvent& event)
 {
-    sendBytes(noteMessage(event));
+    sendBytes(MidiMessages::note(event));
     showNoteStatus(event);
 }
 
@@ -432,7 +402,7 @@ void MidiOutputManager::sendNoteOff(const NoteEvent& event)
     if (const auto later = laterNoteOns_.find(key); later != laterNoteOns_.end()) {
         const Scheduler::TaskId id = later->second;
         laterNoteOns_.erase(later);
-        cancelLaterFrom(route(), id, noteMessage(event));
+        cancelLaterFrom(route(), id, MidiMessages::note(event));
         if (!wasPending)
             showNoteStatus(event);
         return;
@@ -449,7 +419,7 @@ void MidiOutputManager::sendNoteOn(const NoteEvent& event, int delayMilliseconds
     if (const auto earlier = laterNoteOns_.find(key); onTimeline && earlier != laterNoteOns_.end()) {
         NoteEvent release = event;
         release.type = EventType::noteOff;
-        cancelLaterFrom(route(), earlier->second, noteMessage(release));
+        cancelLaterFrom(route(), earlier->second, MidiMessages::note(release));
     }
     const auto task = scheduler_.schedule(std::chrono::milliseconds(delayMilliseconds),
                                           [manager = QPointer(this), key, event] {
@@ -457,7 +427,7 @@ void MidiOutputManager::sendNoteOn(const NoteEvent& event, int delayMilliseconds
                                                   manager->noteOnFellDue(key, event);
                                           });
     if (onTimeline) {
-        sendLaterFrom(route(), noteMessage(event), task, delayMilliseconds);
+        sendLaterFrom(route(), MidiMessages::note(event), task, delayMilliseconds);
         laterNoteOns_.insert_or_assign(key, task);
     }
     pendingNoteOns_.insert_or_assign(std::move(key), task);
@@ -472,7 +442,7 @@ void MidiOutputManager::noteOnFellDue(const PendingNoteKey& key, const NoteEvent
         return;
     }
     if (route() == Port::virtualSource && virtualSourceOpen_)
-        soundingAtListeners_.follow(noteMessage(event));
+        soundingAtListeners_.follow(MidiMessages::note(event));
     showNoteStatus(event);
 }
 
