@@ -1,9 +1,9 @@
 #include "midi/MidiOutputManager.h"
 
-#include "engine/ScaleEngine.h"
 #include "midi/MidiBytes.h"
 #include "midi/MidiLog.h"
 #include "midi/MidiMessages.h"
+#include "midi/MidiStatusText.h"
 #include "midi/MidiStrumPlanner.h"
 
 #include <QPointer>
@@ -20,47 +20,12 @@ using namespace std::chrono_literals;
 // interval.
 constexpr auto reconnectInterval = 2000ms;
 
-QString noteStatus(const NoteEvent& event)
-{
-    const char* const prefix = event.type == EventType::noteOn ? "Note On " : "Note Off ";
-    return prefix + QString::fromStdString(ScaleEngine::noteName(event.note, false));
-}
-
-QString serverLostText()
-{
-    return MidiOutputManager::tr("MIDI server disconnected");
-}
-
-QString destinationAwayText()
-{
-    return MidiOutputManager::tr("Output missing: notes lost");
-}
-
 // A server that went away or hangs, or a MIDI system that never answered,
 // may come (back) while TAVRO runs; other failures stay until the user acts.
 bool isAway(const MidiError& error)
 {
     return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem ||
            error.code == MidiErrorCode::serverHangs;
-}
-
-QString statusTextFor(const MidiError& error)
-{
-    const QString code = QString::number(error.systemCode);
-    switch (error.code) {
-    case MidiErrorCode::noMidiSystem:
-        return MidiOutputManager::tr("No MIDI system found");
-    case MidiErrorCode::serverHangs:
-        return MidiOutputManager::tr("MIDI server not responding");
-    case MidiErrorCode::clientFailed:
-        return MidiOutputManager::tr("MIDI client error %1").arg(code);
-    case MidiErrorCode::outputPortFailed:
-        return MidiOutputManager::tr("MIDI port error %1").arg(code);
-    case MidiErrorCode::virtualSourceFailed:
-        return MidiOutputManager::tr("Virtual output error %1").arg(code);
-    }
-    Q_UNREACHABLE();
-    return code;
 }
 
 } // namespace
@@ -120,7 +85,7 @@ void MidiOutputManager::showSetupResult(const std::optional<MidiError>& error)
         return;
     }
     qCWarning(lcMidi).noquote() << QString::fromStdString(error->message);
-    setStatusText(statusTextFor(*error), Status::problem);
+    setStatusText(MidiStatusText::forError(*error), Status::problem);
 }
 
 void MidiOutputManager::teardown()
@@ -168,8 +133,8 @@ void MidiOutputManager::updateSelectedDestination()
         selectedDestinationName_ = selected->name;
     // While the whole MIDI system is away, the status line says that instead.
     if (!available && outputPortOpen_)
-        setStatusText(destinationAwayText(), Status::problem);
-    else if (statusText_ == destinationAwayText())
+        setStatusText(MidiStatusText::destinationAway(), Status::problem);
+    else if (statusText_ == MidiStatusText::destinationAway())
         setStatusText(tr("MIDI ready"));
     if (available == isSelectedDestinationAvailable_)
         return;
@@ -194,7 +159,7 @@ void MidiOutputManager::handleDestinationsChanged()
 void MidiOutputManager::handleSystemLost()
 {
     teardown();
-    setStatusText(serverLostText(), Status::problem);
+    setStatusText(MidiStatusText::serverLost(), Status::problem);
     sweepOwedToListeners_ = true;
     sweepOwedToDestination_ = selectedDestinationID_ != 0;
     refreshDestinations();
@@ -215,7 +180,8 @@ void MidiOutputManager::reconnect()
     const auto error = setup();
     if (error && isAway(*error)) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(error->code == MidiErrorCode::clientFailed ? serverLostText() : statusTextFor(*error),
+        setStatusText(error->code == MidiErrorCode::clientFailed ? MidiStatusText::serverLost()
+                                                                 : MidiStatusText::forError(*error),
                       Status::problem);
         scheduleReconnect();
         return;
@@ -330,7 +296,7 @@ void MidiOutputManager::showNoteStatus(const NoteEvent& event)
 {
     // A note sent nowhere must not hide that it was.
     if (isSelectedDestinationAvailable_)
-        setStatusText(noteStatus(event));
+        setStatusText(MidiStatusText::forNote(event));
 }
 
 void MidiOutputManager::sendBytes(MidiBackend::Message message)
