@@ -1,25 +1,11 @@
 #pragma once
 
+#include "engine/ChordPatterns.h"
 #include "engine/ScaleEngine.h"
 
-#include <bitset>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
-
-// A set of intervals 0..11 above a root.
-using IntervalSet = std::bitset<12>;
-
-struct ChordPattern {
-    IntervalSet required;
-    IntervalSet optional;
-    std::string suffix;
-    int priority = 0;
-    bool allowsExtensionNaming = false;
-
-    bool operator==(const ChordPattern&) const = default;
-};
 
 struct ChordMatch {
     std::string name;
@@ -41,7 +27,6 @@ struct ChordCandidate {
 
 namespace ChordDetector {
 
-const std::vector<ChordPattern>& patterns();
 extern const ScaleEngine::PitchNames noteNames;
 extern const ScaleEngine::PitchNames flatNoteNames;
 
@@ -64,7 +49,6 @@ std::optional<ScoredChordMatch> bestMatch(const std::vector<int>& notes, const s
 // bass, in the order `bestMatch` tries them.
 std::vector<ChordCandidate> candidates(const std::vector<int>& midiNotes, bool preferFlats);
 
-IntervalSet requiredIntervals(std::string_view suffix);
 bool usesUpperExtension(int interval, const std::vector<int>& notes, int rootPitchClass);
 std::string appendedAddedTones(const std::vector<int>& tones, const std::string& suffix,
                                const std::vector<int>& notes, int rootPitchClass);

@@ -1,15 +1,14 @@
 #include "midi/MidiOutputManager.h"
 
-#include "engine/Clamp.h"
-#include "engine/ScaleEngine.h"
 #include "midi/MidiBytes.h"
 #include "midi/MidiLog.h"
+#include "midi/MidiMessages.h"
+#include "midi/MidiStatusText.h"
 #include "midi/MidiStrumPlanner.h"
 
 #include <QPointer>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
@@ -21,73 +20,12 @@ using namespace std::chrono_literals;
 // interval.
 constexpr auto reconnectInterval = 2000ms;
 
-constexpr int channelCount = 16;
-
-std::uint8_t channelNibble(int channel)
-{
-    return static_cast<std::uint8_t>(clampedInt(channel, 1, channelCount) - 1);
-}
-
-std::array<std::uint8_t, 3> noteMessage(const NoteEvent& event)
-{
-    const std::uint8_t status = event.type == EventType::noteOn ? MidiBytes::noteOn : MidiBytes::noteOff;
-    return {static_cast<std::uint8_t>(status + channelNibble(event.channel)),
-            static_cast<std::uint8_t>(clampedNote(event.note)),
-            static_cast<std::uint8_t>(clampedInt(event.velocity, 0, 127))};
-}
-
-std::array<std::uint8_t, 3> noteOffMessage(std::uint8_t channelNibble, std::uint8_t note)
-{
-    return {static_cast<std::uint8_t>(MidiBytes::noteOff + channelNibble), note, 0};
-}
-
-std::array<std::uint8_t, 3> controlChange(int channel, std::uint8_t controller, std::uint8_t value = 0)
-{
-    return {static_cast<std::uint8_t>(MidiBytes::controlChange + channelNibble(channel)), controller,
-            static_cast<std::uint8_t>(std::min<int>(value, 127))};
-}
-
-QString noteStatus(const NoteEvent& event)
-{
-    const char* const prefix = event.type == EventType::noteOn ? "Note On " : "Note Off ";
-    return prefix + QString::fromStdString(ScaleEngine::noteName(event.note, false));
-}
-
-QString serverLostText()
-{
-    return MidiOutputManager::tr("MIDI server disconnected");
-}
-
-QString destinationAwayText()
-{
-    return MidiOutputManager::tr("Output missing: notes lost");
-}
-
 // A server that went away or hangs, or a MIDI system that never answered,
 // may come (back) while TAVRO runs; other failures stay until the user acts.
 bool isAway(const MidiError& error)
 {
     return error.code == MidiErrorCode::clientFailed || error.code == MidiErrorCode::noMidiSystem ||
            error.code == MidiErrorCode::serverHangs;
-}
-
-QString statusTextFor(const MidiError& error)
-{
-    const QString code = QString::number(error.systemCode);
-    switch (error.code) {
-    case MidiErrorCode::noMidiSystem:
-        return MidiOutputManager::tr("No MIDI system found");
-    case MidiErrorCode::serverHangs:
-        return MidiOutputManager::tr("MIDI server not responding");
-    case MidiErrorCode::clientFailed:
-        return MidiOutputManager::tr("MIDI client error %1").arg(code);
-    case MidiErrorCode::outputPortFailed:
-        return MidiOutputManager::tr("MIDI port error %1").arg(code);
-    case MidiErrorCode::virtualSourceFailed:
-        return MidiOutputManager::tr("Virtual output error %1").arg(code);
-    }
-    Q_UNREACHABLE();
-    return code;
 }
 
 } // namespace
@@ -147,7 +85,7 @@ void MidiOutputManager::showSetupResult(const std::optional<MidiError>& error)
         return;
     }
     qCWarning(lcMidi).noquote() << QString::fromStdString(error->message);
-    setStatusText(statusTextFor(*error), Status::problem);
+    setStatusText(MidiStatusText::forError(*error), Status::problem);
 }
 
 void MidiOutputManager::teardown()
@@ -195,8 +133,8 @@ void MidiOutputManager::updateSelectedDestination()
         selectedDestinationName_ = selected->name;
     // While the whole MIDI system is away, the status line says that instead.
     if (!available && outputPortOpen_)
-        setStatusText(destinationAwayText(), Status::problem);
-    else if (statusText_ == destinationAwayText())
+        setStatusText(MidiStatusText::destinationAway(), Status::problem);
+    else if (statusText_ == MidiStatusText::destinationAway())
         setStatusText(tr("MIDI ready"));
     if (available == isSelectedDestinationAvailable_)
         return;
@@ -221,7 +159,7 @@ void MidiOutputManager::handleDestinationsChanged()
 void MidiOutputManager::handleSystemLost()
 {
     teardown();
-    setStatusText(serverLostText(), Status::problem);
+    setStatusText(MidiStatusText::serverLost(), Status::problem);
     sweepOwedToListeners_ = true;
     sweepOwedToDestination_ = selectedDestinationID_ != 0;
     refreshDestinations();
@@ -242,7 +180,8 @@ void MidiOutputManager::reconnect()
     const auto error = setup();
     if (error && isAway(*error)) {
         // Still away; a note played meanwhile must not hide that.
-        setStatusText(error->code == MidiErrorCode::clientFailed ? serverLostText() : statusTextFor(*error),
+        setStatusText(error->code == MidiErrorCode::clientFailed ? MidiStatusText::serverLost()
+                                                                 : MidiStatusText::forError(*error),
                       Status::problem);
         scheduleReconnect();
         return;
@@ -265,15 +204,12 @@ void MidiOutputManager::send(const std::vector<NoteEvent>& events, std::int64_t 
 
 void MidiOutputManager::sendControlChange(int channel, std::uint8_t controller, std::uint8_t value)
 {
-    sendBytes(controlChange(channel, controller, value));
+    sendBytes(MidiMessages::controlChange(channel, controller, value));
 }
 
 void MidiOutputManager::sendProgramChange(int channel, int program)
 {
-    const std::array<std::uint8_t, 2> message{
-        static_cast<std::uint8_t>(MidiBytes::programChange + channelNibble(channel)),
-        static_cast<std::uint8_t>(clampedInt(program, 0, 127))};
-    sendBytes(message);
+    sendBytes(MidiMessages::programChange(channel, program));
 }
 
 void MidiOutputManager::sendAllNotesOff()
@@ -292,10 +228,10 @@ void MidiOutputManager::silenceAllChannelsAt(Port port)
 {
     // The pedal goes up first: a synth holds notes that All Notes Off ends
     // for as long as its pedal is down.
-    for (int channel = 1; channel <= channelCount; ++channel) {
-        sendBytesFrom(port, controlChange(channel, MidiBytes::sustainPedal, MidiBytes::pedalUp));
-        sendBytesFrom(port, controlChange(channel, MidiBytes::allNotesOff));
-        sendBytesFrom(port, controlChange(channel, MidiBytes::allSoundOff));
+    for (int channel = 1; channel <= MidiMessages::channelCount; ++channel) {
+        sendBytesFrom(port, MidiMessages::controlChange(channel, MidiBytes::sustainPedal, MidiBytes::pedalUp));
+        sendBytesFrom(port, MidiMessages::controlChange(channel, MidiBytes::allNotesOff));
+        sendBytesFrom(port, MidiMessages::controlChange(channel, MidiBytes::allSoundOff));
     }
 }
 
@@ -346,13 +282,13 @@ void MidiOutputManager::releaseNotesUnheardSinceTheListenersLeft()
 {
     for (const auto& [channel, note] : std::exchange(soundingWhenListenersLeft_, {})) {
         if (!soundingAtListeners_.notes().contains({channel, note}))
-            sendBytesFrom(Port::virtualSource, noteOffMessage(channel, note));
+            sendBytesFrom(Port::virtualSource, MidiMessages::noteOff(channel, note));
     }
 }
 
 void MidiOutputManager::send(const NoteEvent& event)
 {
-    sendBytes(noteMessage(event));
+    sendBytes(MidiMessages::note(event));
     showNoteStatus(event);
 }
 
@@ -360,7 +296,7 @@ void MidiOutputManager::showNoteStatus(const NoteEvent& event)
 {
     // A note sent nowhere must not hide that it was.
     if (isSelectedDestinationAvailable_)
-        setStatusText(noteStatus(event));
+        setStatusText(MidiStatusText::forNote(event));
 }
 
 void MidiOutputManager::sendBytes(MidiBackend::Message message)
@@ -432,7 +368,7 @@ void MidiOutputManager::sendNoteOff(const NoteEvent& event)
     if (const auto later = laterNoteOns_.find(key); later != laterNoteOns_.end()) {
         const Scheduler::TaskId id = later->second;
         laterNoteOns_.erase(later);
-        cancelLaterFrom(route(), id, noteMessage(event));
+        cancelLaterFrom(route(), id, MidiMessages::note(event));
         if (!wasPending)
             showNoteStatus(event);
         return;
@@ -449,7 +385,7 @@ void MidiOutputManager::sendNoteOn(const NoteEvent& event, int delayMilliseconds
     if (const auto earlier = laterNoteOns_.find(key); onTimeline && earlier != laterNoteOns_.end()) {
         NoteEvent release = event;
         release.type = EventType::noteOff;
-        cancelLaterFrom(route(), earlier->second, noteMessage(release));
+        cancelLaterFrom(route(), earlier->second, MidiMessages::note(release));
     }
     const auto task = scheduler_.schedule(std::chrono::milliseconds(delayMilliseconds),
                                           [manager = QPointer(this), key, event] {
@@ -457,7 +393,7 @@ void MidiOutputManager::sendNoteOn(const NoteEvent& event, int delayMilliseconds
                                                   manager->noteOnFellDue(key, event);
                                           });
     if (onTimeline) {
-        sendLaterFrom(route(), noteMessage(event), task, delayMilliseconds);
+        sendLaterFrom(route(), MidiMessages::note(event), task, delayMilliseconds);
         laterNoteOns_.insert_or_assign(key, task);
     }
     pendingNoteOns_.insert_or_assign(std::move(key), task);
@@ -472,7 +408,7 @@ void MidiOutputManager::noteOnFellDue(const PendingNoteKey& key, const NoteEvent
         return;
     }
     if (route() == Port::virtualSource && virtualSourceOpen_)
-        soundingAtListeners_.follow(noteMessage(event));
+        soundingAtListeners_.follow(MidiMessages::note(event));
     showNoteStatus(event);
 }
 

@@ -1,6 +1,7 @@
 #include "midi/backends/jack/JackMidiBackend.h"
 
 #include "midi/backends/jack/JackClientOpening.h"
+#include "midi/backends/jack/JackGraph.h"
 
 #include <jack/midiport.h>
 
@@ -10,7 +11,6 @@
 #include <array>
 #include <chrono>
 #include <thread>
-#include <vector>
 
 // JACK reports every failed attempt to reach a server on its own; while the
 // server is away that would repeat every two seconds, so it is kept out of
@@ -59,29 +59,6 @@ MidiError serverHangsError()
 bool succeeded(const std::optional<MidiError>& error)
 {
     return !error;
-}
-
-QString prettyName(const jack_port_t* port)
-{
-    char* value = nullptr;
-    char* type = nullptr;
-    if (jack_get_property(jack_port_uuid(port), JACK_METADATA_PRETTY_NAME, &value, &type) != 0)
-        return {};
-    const QString name = QString::fromUtf8(value);
-    jack_free(value);
-    jack_free(type);
-    return name;
-}
-
-QString firstAlias(const jack_port_t* port)
-{
-    const auto size = static_cast<std::size_t>(jack_port_name_size());
-    std::vector<char> first(size);
-    std::vector<char> second(size);
-    std::array<char*, 2> aliases{first.data(), second.data()};
-    if (jack_port_get_aliases(port, aliases.data()) < 1)
-        return {};
-    return QString::fromUtf8(first.data());
 }
 
 } // namespace
@@ -245,28 +222,9 @@ MidiDestinations JackMidiBackend::destinations()
     MidiDestinations found;
     if (client_ == nullptr)
         return found;
-    const char** const names = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput);
-    if (names == nullptr)
-        return found;
-    for (const char** name = names; *name != nullptr; ++name)
-        found.push_back({ids_.idFor(*name), displayName(*name)});
-    jack_free(names);
+    for (const auto& name : JackGraph::ports(client_, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput))
+        found.push_back({ids_.idFor(name), JackGraph::displayName(client_, name.c_str())});
     return found;
-}
-
-// Named as the user knows the port: the pretty name a client gave it, else
-// its alias (hardware ports carry the device's name there), else its full
-// JACK name.
-QString JackMidiBackend::displayName(const char* portName) const
-{
-    const jack_port_t* const port = jack_port_by_name(client_, portName);
-    if (port == nullptr)
-        return QString::fromUtf8(portName);
-    if (QString pretty = prettyName(port); !pretty.isEmpty())
-        return pretty;
-    if (QString alias = firstAlias(port); !alias.isEmpty())
-        return alias;
-    return QString::fromUtf8(portName);
 }
 
 void JackMidiBackend::setOutputDestination(quint32 id)
@@ -290,12 +248,9 @@ void JackMidiBackend::connectOutputPort()
         return;
     const auto target = ids_.portName(outputDestination_);
     const char* const ownName = jack_port_name(port);
-    if (const char** const connections = jack_port_get_connections(port)) {
-        for (const char** other = connections; *other != nullptr; ++other) {
-            if (!target || *target != *other)
-                jack_disconnect(client_, ownName, *other);
-        }
-        jack_free(connections);
+    for (const auto& other : JackGraph::connections(port)) {
+        if (!target || *target != other)
+            jack_disconnect(client_, ownName, other.c_str());
     }
     if (target && jack_port_by_name(client_, target->c_str()) != nullptr &&
         !jack_port_connected_to(port, target->c_str()))
@@ -320,23 +275,6 @@ quint32 JackMidiBackend::rememberedDestination()
     return 0;
 }
 
-// JACK gives a port of a program started again the id of the old one, but
-// the program itself a new one.
-std::optional<std::string> JackMidiBackend::portIdentity(const std::string& portName) const
-{
-    const jack_port_t* const port = jack_port_by_name(client_, portName.c_str());
-    if (port == nullptr)
-        return std::nullopt;
-    const std::string shortName = jack_port_short_name(port);
-    const std::string clientName = portName.substr(0, portName.size() - std::min(portName.size(), shortName.size() + 1));
-    char* const clientId = jack_get_uuid_for_client_name(client_, clientName.c_str());
-    if (clientId == nullptr)
-        return std::nullopt;
-    const std::string identity = std::string(clientId) + "/" + std::to_string(jack_port_uuid(port));
-    jack_free(clientId);
-    return identity;
-}
-
 void JackMidiBackend::keepRememberedConnections()
 {
     keepConnectionsOf(virtualPort_);
@@ -350,15 +288,10 @@ void JackMidiBackend::keepConnectionsOf(jack_port_t* port)
 {
     if (!connectionKeeper_ || port == nullptr)
         return;
-    ConnectionMemory::Peers connected;
-    if (const char** const connections = jack_port_get_connections(port)) {
-        for (const char** peer = connections; *peer != nullptr; ++peer)
-            connected.insert(*peer);
-        jack_free(connections);
-    }
+    const auto peers = JackGraph::connections(port);
     connectionKeeper_->update(
-        jack_port_short_name(port), connected,
-        [this](const std::string& peer) { return portIdentity(peer); },
+        jack_port_short_name(port), ConnectionMemory::Peers(peers.begin(), peers.end()),
+        [this](const std::string& peer) { return JackGraph::identity(client_, peer); },
         [this, port](const std::string& peer) {
             return jack_connect(client_, jack_port_name(port), peer.c_str()) == 0;
         });
@@ -373,13 +306,10 @@ void JackMidiBackend::soundPortsAdded()
         return !connectionKeeper_->remembered(name).empty();
     });
     if (!remembered) {
-        if (const char** const playback =
-                jack_get_ports(client_, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput)) {
-            for (std::size_t i = 0; i < own.size() && playback[i] != nullptr; ++i) {
-                if (!own[i].empty())
-                    jack_connect(client_, own[i].c_str(), playback[i]);
-            }
-            jack_free(playback);
+        const auto playback = JackGraph::ports(client_, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
+        for (std::size_t i = 0; i < own.size() && i < playback.size(); ++i) {
+            if (!own[i].empty())
+                jack_connect(client_, own[i].c_str(), playback[i].c_str());
         }
     }
     keepRememberedConnections();

@@ -91,8 +91,6 @@ private:
     void keepRememberedConnections();
     void keepConnectionsOf(jack_port_t* port);
     void soundPortsAdded();
-    std::optional<std::string> portIdentity(const std::string& portName) const;
-    QString displayName(const char* portName) const;
 
     jack_client_t* client_ = nullptr;
     std::atomic<jack_port_t*> outputPort_{nullptr};
