@@ -96,8 +96,11 @@ std::optional<MidiError> AlsaMidiBackend::openClient(const std::string& name)
     auto error = [&]() -> std::optional<MidiError> {
         if (const int result = snd_seq_set_client_name(sequencer_, name.c_str()); result < 0)
             return alsaError(MidiErrorCode::clientFailed, result, "snd_seq_set_client_name");
-        if (auto queueError = startQueue(name))
-            return queueError;
+        if (auto queueError = startQueue(name)) {
+            qCWarning(lcMidi).noquote() << QString::fromStdString(queueError->message)
+                                        << "- strummed notes wait on the main thread's timers";
+            freeQueue();
+        }
         if (const int result = snd_midi_event_new(encoderBytes, &encoder_); result < 0)
             return alsaError(MidiErrorCode::clientFailed, result, "snd_midi_event_new");
         return listenToAnnouncements();
@@ -109,7 +112,9 @@ std::optional<MidiError> AlsaMidiBackend::openClient(const std::string& name)
 
 // The queue runs from the start: what is sent later is stamped with a time
 // on its clock. The start goes out directly, as every message does, so it
-// is in effect before the first message is sent later.
+// is in effect before the first message is sent later. The sequencer has
+// few queues for all its clients; without one the client works all the
+// same and keeps no timeline.
 std::optional<MidiError> AlsaMidiBackend::startQueue(const std::string& name)
 {
     queue_ = snd_seq_alloc_named_queue(sequencer_, name.c_str());
@@ -122,6 +127,14 @@ std::optional<MidiError> AlsaMidiBackend::startQueue(const std::string& name)
     if (const int result = snd_seq_event_output_direct(sequencer_, &start); result < 0)
         return alsaError(MidiErrorCode::clientFailed, result, "starting the queue");
     return std::nullopt;
+}
+
+// Should this fail, closing the client frees its queue all the same.
+void AlsaMidiBackend::freeQueue()
+{
+    if (queue_ >= 0 && snd_seq_free_queue(sequencer_, queue_) < 0)
+        qCWarning(lcMidi) << "The ALSA sequencer did not free TAVRO's queue";
+    queue_ = -1;
 }
 
 // The announcements arrive at a port of ours that nobody else may connect
@@ -175,10 +188,7 @@ void AlsaMidiBackend::close()
     if (sequencer_ != nullptr) {
         // Nothing that waits may sound after the notes were silenced.
         cancelAllLater();
-        // Should this fail, closing the client frees its queue all the same.
-        if (queue_ >= 0 && snd_seq_free_queue(sequencer_, queue_) < 0)
-            qCWarning(lcMidi) << "The ALSA sequencer did not free TAVRO's queue";
-        queue_ = -1;
+        freeQueue();
         for (int* port : {&outputPort_, &virtualPort_}) {
             if (*port >= 0)
                 snd_seq_delete_simple_port(sequencer_, *port);

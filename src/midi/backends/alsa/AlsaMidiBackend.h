@@ -24,7 +24,8 @@
 // Messages sent now are delivered directly, without a queue; those sent
 // later wait on a queue of the client's own, started when it opens, under
 // real-time stamps, where the sequencer's timer dispatches them and they
-// can still be taken back.
+// can still be taken back. Without a queue (the sequencer has none left)
+// it keeps no timeline.
 class AlsaMidiBackend final : public MidiBackend {
 public:
     AlsaMidiBackend() = default;
@@ -47,7 +48,7 @@ public:
     bool sendFromOutputPort(Message message) override;
     bool sendFromVirtualSource(Message message) override;
 
-    bool keepsTimeline() const override { return true; }
+    bool keepsTimeline() const override { return queue_ >= 0; }
     bool sendLater(Port port, Message message, LaterId id, std::chrono::microseconds delay) override;
     bool cancelLater(Port port, LaterId id, Message instead) override;
     void cancelAllLater() override;
@@ -56,6 +57,7 @@ private:
     using Time = AlsaLaterTags::Time;
 
     std::optional<MidiError> startQueue(const std::string& name);
+    void freeQueue();
     // The queue's clock now; nullopt when the sequencer does not tell.
     std::optional<Time> queueTime();
     bool removeWaiting(AlsaLaterTags::Tag tag);
