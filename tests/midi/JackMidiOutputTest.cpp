@@ -36,10 +36,7 @@ private slots:
     void switchLetsWhatWasSentLeaveThroughTheOldRoute();
     void aDisplayNameRenamesTheDestinationUnderItsId();
     void destinationsAreNamedAsUsersKnowThem();
-    void strummedChordArrivesInPlannedOrder_data();
-    void strummedChordArrivesInPlannedOrder();
     void strumNotesLandAtTheirFrames();
-    void releaseDuringStrumNeverSoundsTheCancelledNotes();
     void factoryChoosesTheBackend_data();
     void factoryChoosesTheBackend();
     void backendOpenedOnItsOwnThreadServesTheManager();
@@ -109,31 +106,6 @@ void JackMidiOutputTest::destinationsAreNamedAsUsersKnowThem()
              (QStringList{peer + ":virtual", peer + ":dest", "USB Keys MIDI 1", "Bass Station", peer + ":marker"}));
 }
 
-void JackMidiOutputTest::strummedChordArrivesInPlannedOrder_data()
-{
-    QTest::addColumn<int>("strum");
-    QTest::addColumn<Messages>("immediate");
-    QTest::addColumn<Messages>("delayed");
-    QTest::newRow("upwards") << 20 << Messages{offAt("dest", 50), onAt("dest", 36), onAt("dest", 60)}
-                             << Messages{onAt("dest", 64), onAt("dest", 67)};
-    QTest::newRow("downwards") << -20 << Messages{offAt("dest", 50), onAt("dest", 36), onAt("dest", 67)}
-                               << Messages{onAt("dest", 64), onAt("dest", 60)};
-}
-
-void JackMidiOutputTest::strummedChordArrivesInPlannedOrder()
-{
-    QFETCH(int, strum);
-    QFETCH(Messages, immediate);
-    QFETCH(Messages, delayed);
-    selectPeerPort("dest");
-    manager_->send({off(50, "s"), on(36), on(60), on(64), on(67)}, strum);
-    Messages all = immediate;
-    all.insert(all.end(), delayed.begin(), delayed.end());
-    QVERIFY(peer_->waitForMessages(all.size(), arrival));
-    QVERIFY(peer_->waitForQuiet(arrival));
-    QCOMPARE(peer_->messages(), all);
-}
-
 // The later notes of a strum leave at their own frames, counted from the
 // first note's, whatever the period (scripts/with-jack takes one) and
 // however busy the main thread is meanwhile: here it runs none of its
@@ -156,22 +128,6 @@ void JackMidiOutputTest::strumNotesLandAtTheirFrames()
                                 .arg(spacing)
                                 .arg(planned)));
     }
-}
-
-// The note-offs of a strum cut short: what has sounded is released, what
-// still waits never sounds.
-void JackMidiOutputTest::releaseDuringStrumNeverSoundsTheCancelledNotes()
-{
-    selectPeerPort("dest");
-    manager_->send({on(60), on(64), on(67)}, 30);
-    QVERIFY(peer_->waitForMessages(2, arrival));
-    scheduler_.advanceBy(30ms);
-    manager_->send({off(60), off(64), off(67)}, 30);
-    scheduler_.advanceBy(1s);
-    QVERIFY(peer_->waitForMessages(4, arrival));
-    QVERIFY(peer_->waitForQuiet(arrival));
-    QCOMPARE(peer_->messages(),
-             (Messages{onAt("dest", 60), onAt("dest", 64), offAt("dest", 60), offAt("dest", 64)}));
 }
 
 void JackMidiOutputTest::factoryChoosesTheBackend_data()

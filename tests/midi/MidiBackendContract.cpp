@@ -44,6 +44,16 @@ MidiBackendContract::Message MidiBackendContract::offAt(const std::string& port,
     return at(port, {0x80, static_cast<std::uint8_t>(note), 0});
 }
 
+MidiBackendContract::Messages MidiBackendContract::sweepAt(const std::string& port)
+{
+    Messages sweep;
+    for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        for (const std::uint8_t controller : {64, 123, 120})
+            sweep.push_back(at(port, {static_cast<std::uint8_t>(0xB0 + channel), controller, 0}));
+    }
+    return sweep;
+}
+
 // The peer's ports come first, so the manager's first list already holds
 // them.
 void MidiBackendContract::init()
@@ -135,13 +145,86 @@ void MidiBackendContract::sweepSilencesAllChannelsInOrder()
     manager_->sendAllNotesOff();
     QVERIFY(peer_->waitForMessages(48, arrival));
     QVERIFY(peer_->waitForQuiet(arrival));
-    Messages expected;
-    for (std::uint8_t channel = 0; channel < 16; ++channel) {
-        for (const std::uint8_t controller : {64, 123, 120})
-            expected.push_back(at("dest", {static_cast<std::uint8_t>(0xB0 + channel), controller, 0}));
-    }
-    QCOMPARE(peer_->messages(), expected);
+    QCOMPARE(peer_->messages(), sweepAt("dest"));
     QCOMPARE(manager_->statusText(), QStringLiteral("Panic sent"));
+}
+
+// The strums here leave on the backend's timeline: the manager's own clock
+// never moves, so a later note that arrives was held by the backend.
+void MidiBackendContract::strummedChordArrivesInPlannedOrder_data()
+{
+    QTest::addColumn<int>("strum");
+    QTest::addColumn<Messages>("immediate");
+    QTest::addColumn<Messages>("delayed");
+    QTest::newRow("upwards") << 20 << Messages{offAt("dest", 50), onAt("dest", 36), onAt("dest", 60)}
+                             << Messages{onAt("dest", 64), onAt("dest", 67)};
+    QTest::newRow("downwards") << -20 << Messages{offAt("dest", 50), onAt("dest", 36), onAt("dest", 67)}
+                               << Messages{onAt("dest", 64), onAt("dest", 60)};
+}
+
+void MidiBackendContract::strummedChordArrivesInPlannedOrder()
+{
+    QFETCH(int, strum);
+    QFETCH(Messages, immediate);
+    QFETCH(Messages, delayed);
+    selectPeerPort("dest");
+    manager_->send({off(50, "s"), on(36), on(60), on(64), on(67)}, strum);
+    Messages all = immediate;
+    all.insert(all.end(), delayed.begin(), delayed.end());
+    QVERIFY(peer_->waitForMessages(all.size(), arrival));
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(peer_->messages(), all);
+}
+
+// The note-offs of a strum cut short: what has sounded is released, what
+// still waits never sounds. A last strum, due after the note taken back
+// would have been, shows that it never came.
+void MidiBackendContract::releaseDuringStrumNeverSoundsTheCancelledNotes()
+{
+    selectPeerPort("dest");
+    manager_->send({on(60), on(64), on(67)}, 30);
+    QVERIFY(peer_->waitForMessages(2, arrival));
+    scheduler_.advanceBy(30ms);
+    manager_->send({off(60), off(64), off(67)}, 30);
+    manager_->send({on(72), on(76)}, 200);
+    scheduler_.advanceBy(1s);
+    QVERIFY(peer_->waitForMessages(6, arrival));
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(peer_->messages(), (Messages{onAt("dest", 60), onAt("dest", 64), offAt("dest", 60), offAt("dest", 64),
+                                          onAt("dest", 72), onAt("dest", 76)}));
+}
+
+// The panic, and TAVRO closing its MIDI client, while the later notes of a
+// strum wait: none of them sounds after it. A last strum, due after them,
+// shows that they never came.
+void MidiBackendContract::panicOrCloseTakesBackTheWaitingNotes_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("panic") << false;
+    QTest::newRow("close") << true;
+}
+
+void MidiBackendContract::panicOrCloseTakesBackTheWaitingNotes()
+{
+    QFETCH(bool, close);
+    manager_->send({on(60), on(64), on(67)}, 100);
+    QVERIFY(peer_->waitForMessages(1, arrival));
+    Messages expected{onAt("virtual", 60)};
+    if (close) {
+        manager_.reset();
+        manager_ = std::make_unique<MidiOutputManager>(openBackend(), scheduler_);
+        QVERIFY(peer_->connectFrom("TAVRO:TAVRO Out", "virtual", 5s));
+        QVERIFY(peer_->waitForConnection("virtual", arrival));
+    } else {
+        manager_->sendAllNotesOff();
+        const Messages sweep = sweepAt("virtual");
+        expected.insert(expected.end(), sweep.begin(), sweep.end());
+    }
+    manager_->send({on(72), on(76)}, 300);
+    expected.insert(expected.end(), {onAt("virtual", 72), onAt("virtual", 76)});
+    QVERIFY(peer_->waitForMessages(expected.size(), arrival));
+    QVERIFY(peer_->waitForQuiet(arrival));
+    QCOMPARE(peer_->messages(), expected);
 }
 
 // The id belongs to the port's name on the system: it survives the port

@@ -14,7 +14,7 @@
 
 // What every MIDI backend owes the output manager, checked at a peer client
 // of the test on the real system: routing, encoding, the all-notes-off
-// sweep and ports that come and go. A test of one backend derives from it,
+// sweep, strums on the backend's own timeline and ports that come and go. A test of one backend derives from it,
 // opens its backend and peer, and adds the cases of that system alone; each
 // case starts with the peer's ports "virtual", fed by "TAVRO Out", and
 // "dest", which a case may select.
@@ -37,6 +37,8 @@ protected:
     static Message at(const std::string& port, std::vector<std::uint8_t> bytes);
     static Message onAt(const std::string& port, int note);
     static Message offAt(const std::string& port, int note);
+    // The all-notes-off sweep as it arrives at one of the peer's ports.
+    static Messages sweepAt(const std::string& port);
 
     quint32 destinationId(const std::string& name) const;
     std::optional<QString> nameOf(quint32 id) const;
@@ -54,6 +56,11 @@ private slots:
     void encodesEventsWithClamps();
     void routesThroughVirtualSourceOrSelectedDestinationNeverBoth();
     void sweepSilencesAllChannelsInOrder();
+    void strummedChordArrivesInPlannedOrder_data();
+    void strummedChordArrivesInPlannedOrder();
+    void releaseDuringStrumNeverSoundsTheCancelledNotes();
+    void panicOrCloseTakesBackTheWaitingNotes_data();
+    void panicOrCloseTakesBackTheWaitingNotes();
     void destinationListFollowsAPeerPort();
     void aChosenDestinationThatGoesAwayStaysChosenAndIsToldAbout();
 };

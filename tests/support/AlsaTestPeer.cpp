@@ -64,7 +64,10 @@ bool AlsaTestPeer::connectFrom(const std::string& sourcePort, const std::string&
 {
     const auto source = addressOf(sourcePort);
     const auto number = portNumber(port);
-    return source && number && snd_seq_connect_from(sequencer_, *number, source->client, source->port) == 0;
+    if (!source || !number || snd_seq_connect_from(sequencer_, *number, source->client, source->port) != 0)
+        return false;
+    senders_.insert(source->client);
+    return true;
 }
 
 bool AlsaTestPeer::waitForConnection(const std::string& port, std::chrono::milliseconds /*timeout*/)
@@ -84,10 +87,40 @@ bool AlsaTestPeer::waitForMessages(std::size_t count, std::chrono::milliseconds 
     return true;
 }
 
-bool AlsaTestPeer::waitForQuiet(std::chrono::milliseconds /*timeout*/)
+bool AlsaTestPeer::waitForQuiet(std::chrono::milliseconds timeout)
 {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    while (sendersQueuesHoldEvents()) {
+        if (Clock::now() >= deadline)
+            return false;
+        waitForInput(std::chrono::milliseconds(1));
+    }
     collect();
     return true;
+}
+
+bool AlsaTestPeer::sendersQueuesHoldEvents() const
+{
+    snd_seq_system_info_t* system = nullptr;
+    snd_seq_queue_info_t* info = nullptr;
+    snd_seq_queue_status_t* status = nullptr;
+    snd_seq_system_info_malloc(&system);
+    snd_seq_queue_info_malloc(&info);
+    snd_seq_queue_status_malloc(&status);
+    bool holding = false;
+    if (system != nullptr && info != nullptr && status != nullptr && snd_seq_system_info(sequencer_, system) == 0) {
+        for (int queue = 0; queue < snd_seq_system_info_get_queues(system) && !holding; ++queue) {
+            holding = snd_seq_get_queue_info(sequencer_, queue, info) == 0 &&
+                      senders_.contains(snd_seq_queue_info_get_owner(info)) &&
+                      snd_seq_get_queue_status(sequencer_, queue, status) == 0 &&
+                      snd_seq_queue_status_get_events(status) > 0;
+        }
+    }
+    snd_seq_queue_status_free(status);
+    snd_seq_queue_info_free(info);
+    snd_seq_system_info_free(system);
+    return holding;
 }
 
 bool AlsaTestPeer::waitForInput(std::chrono::milliseconds timeout) const

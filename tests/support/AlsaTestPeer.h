@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
 
     bool waitForMessages(std::size_t count, std::chrono::milliseconds timeout) override;
     // A message sent without a queue is in our input before the sender's
-    // call returns, so whatever was sent has arrived already.
+    // call returns; one sent on a queue has arrived, or been taken back,
+    // once the queues of the clients we subscribed to hold nothing more.
     bool waitForQuiet(std::chrono::milliseconds timeout) override;
 
 private:
@@ -42,9 +44,12 @@ private:
     std::optional<int> portNumber(const std::string& port) const;
     void collect() override;
     bool waitForInput(std::chrono::milliseconds timeout) const;
+    bool sendersQueuesHoldEvents() const;
 
     snd_seq_t* sequencer_ = nullptr;
     snd_midi_event_t* decoder_ = nullptr;
     // Our ports by number, with the names the tests gave them.
     std::map<int, std::string> ports_;
+    // The clients of the ports we subscribed to.
+    std::set<int> senders_;
 };

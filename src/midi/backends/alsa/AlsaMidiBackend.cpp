@@ -1,5 +1,7 @@
 #include "midi/backends/alsa/AlsaMidiBackend.h"
 
+#include "midi/MidiLog.h"
+
 #include <poll.h>
 
 #include <algorithm>
@@ -42,6 +44,19 @@ using ClientInfo = AlsaInfo<snd_seq_client_info_t, snd_seq_client_info_malloc, s
 using PortInfo = AlsaInfo<snd_seq_port_info_t, snd_seq_port_info_malloc, snd_seq_port_info_free>;
 using SubscriptionQuery =
     AlsaInfo<snd_seq_query_subscribe_t, snd_seq_query_subscribe_malloc, snd_seq_query_subscribe_free>;
+using QueueStatus = AlsaInfo<snd_seq_queue_status_t, snd_seq_queue_status_malloc, snd_seq_queue_status_free>;
+using RemoveEvents = AlsaInfo<snd_seq_remove_events_t, snd_seq_remove_events_malloc, snd_seq_remove_events_free>;
+
+AlsaLaterTags::Time timeOf(const snd_seq_real_time_t& time)
+{
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+snd_seq_real_time_t realTime(AlsaLaterTags::Time time)
+{
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+    return {static_cast<unsigned int>(seconds.count()), static_cast<unsigned int>((time - seconds).count())};
+}
 
 // Ports are named as the destination list names them: "client:port".
 std::optional<std::string> fullNameOf(snd_seq_t* sequencer, const snd_seq_addr_t& address)
@@ -81,6 +96,11 @@ std::optional<MidiError> AlsaMidiBackend::openClient(const std::string& name)
     auto error = [&]() -> std::optional<MidiError> {
         if (const int result = snd_seq_set_client_name(sequencer_, name.c_str()); result < 0)
             return alsaError(MidiErrorCode::clientFailed, result, "snd_seq_set_client_name");
+        if (auto queueError = startQueue(name)) {
+            qCWarning(lcMidi).noquote() << QString::fromStdString(queueError->message)
+                                        << "- strummed notes wait on the main thread's timers";
+            freeQueue();
+        }
         if (const int result = snd_midi_event_new(encoderBytes, &encoder_); result < 0)
             return alsaError(MidiErrorCode::clientFailed, result, "snd_midi_event_new");
         return listenToAnnouncements();
@@ -88,6 +108,33 @@ std::optional<MidiError> AlsaMidiBackend::openClient(const std::string& name)
     if (error)
         close();
     return error;
+}
+
+// The queue runs from the start: what is sent later is stamped with a time
+// on its clock. The start goes out directly, as every message does, so it
+// is in effect before the first message is sent later. The sequencer has
+// few queues for all its clients; without one the client works all the
+// same and keeps no timeline.
+std::optional<MidiError> AlsaMidiBackend::startQueue(const std::string& name)
+{
+    queue_ = snd_seq_alloc_named_queue(sequencer_, name.c_str());
+    if (queue_ < 0)
+        return alsaError(MidiErrorCode::clientFailed, std::exchange(queue_, -1), "snd_seq_alloc_named_queue");
+    snd_seq_event_t start;
+    snd_seq_ev_clear(&start);
+    snd_seq_ev_set_direct(&start);
+    snd_seq_ev_set_queue_start(&start, queue_);
+    if (const int result = snd_seq_event_output_direct(sequencer_, &start); result < 0)
+        return alsaError(MidiErrorCode::clientFailed, result, "starting the queue");
+    return std::nullopt;
+}
+
+// Should this fail, closing the client frees its queue all the same.
+void AlsaMidiBackend::freeQueue()
+{
+    if (queue_ >= 0 && snd_seq_free_queue(sequencer_, queue_) < 0)
+        qCWarning(lcMidi) << "The ALSA sequencer did not free TAVRO's queue";
+    queue_ = -1;
 }
 
 // The announcements arrive at a port of ours that nobody else may connect
@@ -139,6 +186,9 @@ void AlsaMidiBackend::close()
     if (connectionKeeper_)
         connectionKeeper_->portsClosed();
     if (sequencer_ != nullptr) {
+        // Nothing that waits may sound after the notes were silenced.
+        cancelAllLater();
+        freeQueue();
         for (int* port : {&outputPort_, &virtualPort_}) {
             if (*port >= 0)
                 snd_seq_delete_simple_port(sequencer_, *port);
@@ -269,31 +319,122 @@ void AlsaMidiBackend::setOutputDestination(quint32 id)
 
 bool AlsaMidiBackend::sendFromOutputPort(Message message)
 {
-    const auto address = addresses_.find(outputDestination_);
-    return address == addresses_.end() || deliver(outputPort_, &address->second, message);
+    return sendNow(Port::output, message);
 }
 
 bool AlsaMidiBackend::sendFromVirtualSource(Message message)
 {
-    return deliver(virtualPort_, nullptr, message);
+    return sendNow(Port::virtualSource, message);
 }
 
-// `destination` null: to every subscriber of the port.
-bool AlsaMidiBackend::deliver(int port, const snd_seq_addr_t* destination, Message message)
+// A message to a destination that is away is taken and goes nowhere.
+bool AlsaMidiBackend::sendNow(Port port, Message message)
 {
-    if (sequencer_ == nullptr || port < 0)
+    const auto destination = destinationOf(port);
+    if (!destination)
+        return true;
+    auto event = eventFor(port, *destination, message);
+    if (!event)
         return false;
+    snd_seq_ev_set_direct(&*event);
+    return snd_seq_event_output_direct(sequencer_, &*event) >= 0;
+}
+
+// Stamped with the queue's time now plus the delay, which is where the
+// messages sent at once just before it are on that clock.
+bool AlsaMidiBackend::sendLater(Port port, Message message, LaterId id, std::chrono::microseconds delay)
+{
+    const auto destination = destinationOf(port);
+    if (!destination)
+        return true;
+    auto event = eventFor(port, *destination, message);
+    const auto now = queueTime();
+    if (!event || !now)
+        return false;
+    const Time due = *now + delay;
+    const auto tag = laterTags_.add(id, due, *now);
+    if (!tag)
+        return false;
+    snd_seq_ev_set_tag(&*event, *tag);
+    const snd_seq_real_time_t stamp = realTime(due);
+    snd_seq_ev_schedule_real(&*event, queue_, 0, &stamp);
+    if (snd_seq_event_output_direct(sequencer_, &*event) < 0) {
+        laterTags_.take(id);
+        return false;
+    }
+    return true;
+}
+
+// The sequencer does not tell whether a removal took anything, so the
+// queue's clock, read after it, does: an event still ahead of its time then
+// never left. Once its time has come it may have left, and `instead` goes
+// out after the removal, so that it can never come before the message it
+// stands for; a note-off for a note that was taken back after all is
+// harmless, a missing one leaves the note sounding.
+bool AlsaMidiBackend::cancelLater(Port port, LaterId id, Message instead)
+{
+    bool taken = true;
+    if (const auto waiting = laterTags_.take(id)) {
+        taken = removeWaiting(waiting->tag);
+        const auto now = queueTime();
+        if (taken && now && *now < waiting->due)
+            return true;
+    }
+    if (instead.empty())
+        return taken;
+    return sendNow(port, instead) && taken;
+}
+
+void AlsaMidiBackend::cancelAllLater()
+{
+    laterTags_.clear();
+    if (sequencer_ != nullptr && snd_seq_drop_output(sequencer_) < 0)
+        qCWarning(lcMidi) << "The ALSA sequencer did not take back the notes that wait on its queue";
+}
+
+bool AlsaMidiBackend::removeWaiting(AlsaLaterTags::Tag tag)
+{
+    RemoveEvents remove;
+    if (sequencer_ == nullptr || remove.info == nullptr)
+        return false;
+    snd_seq_remove_events_set_condition(remove.info, SND_SEQ_REMOVE_OUTPUT | SND_SEQ_REMOVE_TAG_MATCH);
+    snd_seq_remove_events_set_queue(remove.info, queue_);
+    snd_seq_remove_events_set_tag(remove.info, tag);
+    return snd_seq_remove_events(sequencer_, remove.info) >= 0;
+}
+
+std::optional<AlsaMidiBackend::Time> AlsaMidiBackend::queueTime()
+{
+    QueueStatus status;
+    if (sequencer_ == nullptr || queue_ < 0 || status.info == nullptr ||
+        snd_seq_get_queue_status(sequencer_, queue_, status.info) < 0)
+        return std::nullopt;
+    return timeOf(*snd_seq_queue_status_get_real_time(status.info));
+}
+
+std::optional<snd_seq_addr_t> AlsaMidiBackend::destinationOf(Port port) const
+{
+    if (port == Port::virtualSource)
+        return snd_seq_addr_t{SND_SEQ_ADDRESS_SUBSCRIBERS, SND_SEQ_ADDRESS_UNKNOWN};
+    const auto address = addresses_.find(outputDestination_);
+    if (address == addresses_.end())
+        return std::nullopt;
+    return address->second;
+}
+
+std::optional<snd_seq_event_t> AlsaMidiBackend::eventFor(Port port, const snd_seq_addr_t& destination,
+                                                         Message message)
+{
+    const int source = port == Port::output ? outputPort_ : virtualPort_;
+    if (sequencer_ == nullptr || source < 0)
+        return std::nullopt;
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);
     snd_midi_event_reset_encode(encoder_);
     const long used = snd_midi_event_encode(encoder_, message.data(), static_cast<long>(message.size()), &event);
     if (used <= 0 || event.type == SND_SEQ_EVENT_NONE)
-        return false;
-    snd_seq_ev_set_source(&event, port);
-    if (destination != nullptr)
-        snd_seq_ev_set_dest(&event, destination->client, destination->port);
-    else
-        snd_seq_ev_set_subs(&event);
-    snd_seq_ev_set_direct(&event);
-    return snd_seq_event_output_direct(sequencer_, &event) >= 0;
+        return std::nullopt;
+    snd_seq_ev_set_source(&event, source);
+    snd_seq_ev_set_dest(&event, destination.client, destination.port);
+    return event;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/backends/alsa/AlsaLaterTags.h"
 #include "midi/DestinationIdRegistry.h"
 #include "midi/MidiBackend.h"
 
@@ -20,7 +21,11 @@
 // ports of other clients. A hidden third port listens to the system's
 // announcements; the sequencer's descriptors are watched by the main
 // thread's event loop, so nothing of this backend runs on another thread.
-// Messages are delivered directly, without a queue.
+// Messages sent now are delivered directly, without a queue; those sent
+// later wait on a queue of the client's own, started when it opens, under
+// real-time stamps, where the sequencer's timer dispatches them and they
+// can still be taken back. Without a queue (the sequencer has none left)
+// it keeps no timeline.
 class AlsaMidiBackend final : public MidiBackend {
 public:
     AlsaMidiBackend() = default;
@@ -43,10 +48,28 @@ public:
     bool sendFromOutputPort(Message message) override;
     bool sendFromVirtualSource(Message message) override;
 
+    bool keepsTimeline() const override { return queue_ >= 0; }
+    bool sendLater(Port port, Message message, LaterId id, std::chrono::microseconds delay) override;
+    bool cancelLater(Port port, LaterId id, Message instead) override;
+    void cancelAllLater() override;
+
 private:
+    using Time = AlsaLaterTags::Time;
+
+    std::optional<MidiError> startQueue(const std::string& name);
+    void freeQueue();
+    // The queue's clock now; nullopt when the sequencer does not tell.
+    std::optional<Time> queueTime();
+    bool removeWaiting(AlsaLaterTags::Tag tag);
     std::optional<MidiError> listenToAnnouncements();
     void readAnnouncements();
-    bool deliver(int port, const snd_seq_addr_t* destination, Message message);
+    // Where a message from `port` goes; nullopt while the chosen
+    // destination is away.
+    std::optional<snd_seq_addr_t> destinationOf(Port port) const;
+    // The message as an event from `port` to `destination`; nullopt when
+    // the client is closed or the message is none the encoder knows.
+    std::optional<snd_seq_event_t> eventFor(Port port, const snd_seq_addr_t& destination, Message message);
+    bool sendNow(Port port, Message message);
     // Calls `visit(fullName, address)` for each destination port of another client.
     void forEachDestination(const std::function<void(const std::string&, const snd_seq_addr_t&)>& visit);
     std::optional<snd_seq_addr_t> destinationNamed(const std::string& fullName);
@@ -57,6 +80,8 @@ private:
     snd_midi_event_t* encoder_ = nullptr;
     int outputPort_ = -1;
     int virtualPort_ = -1;
+    int queue_ = -1;
+    AlsaLaterTags laterTags_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
     DestinationIdRegistry ids_;
     std::unordered_map<quint32, snd_seq_addr_t> addresses_;
