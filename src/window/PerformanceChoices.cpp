@@ -27,6 +27,32 @@ QString text(std::string_view value)
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
+// The engine's names of the scales and keyboard layouts, which presets and
+// settings store, marked for the catalogs: the menus show them in the
+// window's language and keep the stored name as the value.
+[[maybe_unused]] constexpr const char* shownNames[] = {
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Chromatic"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Major"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Natural Minor"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Harmonic Minor"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Melodic Minor"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Dorian"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Phrygian"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Lydian"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Mixolydian"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Locrian"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Major Pentatonic"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Minor Pentatonic"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "Blues Minor"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "QWERTY"),
+    QT_TRANSLATE_NOOP("PerformanceChoices", "QWERTZ (German)"),
+};
+
+QString shown(std::string_view name)
+{
+    return QCoreApplication::translate("PerformanceChoices", std::string(name).c_str());
+}
+
 QVariantMap entry(const QString& text, const QVariant& value)
 {
     return {{QStringLiteral("text"), text}, {QStringLiteral("value"), value}};
@@ -67,8 +93,7 @@ QVariantList PerformanceChoices::scales()
 {
     QVariantList entries;
     for (const auto& scale : ScaleEngine::scales()) {
-        const QString name = QString::fromStdString(scale.name);
-        entries.append(entry(name, name));
+        entries.append(entry(shown(scale.name), QString::fromStdString(scale.name)));
     }
     return entries;
 }
@@ -120,7 +145,7 @@ QVariantList PerformanceChoices::keyboardLayouts()
 {
     QVariantList entries;
     for (const auto kind : KeyboardLayoutKinds::allCases)
-        entries.append(entry(text(KeyboardLayoutKinds::displayText(kind)), text(KeyboardLayoutKinds::rawValue(kind))));
+        entries.append(entry(shown(KeyboardLayoutKinds::displayText(kind)), text(KeyboardLayoutKinds::rawValue(kind))));
     return entries;
 }
 
@@ -148,16 +173,16 @@ SettingRange PerformanceChoices::complexityRange()
 QString PerformanceChoices::chordShapeName(int complexity)
 {
     if (complexity < ChordComplexity::invertedName)
-        return QStringLiteral("Triad");
+        return QCoreApplication::translate("PerformanceChoices", "Triad");
     if (complexity < ChordComplexity::tenth)
-        return QStringLiteral("Inverted");
+        return QCoreApplication::translate("PerformanceChoices", "Inverted");
     if (complexity < ChordComplexity::seventh)
-        return QStringLiteral("Tenth");
+        return QCoreApplication::translate("PerformanceChoices", "Tenth");
     if (complexity < ChordComplexity::ninth)
-        return QStringLiteral("Seventh");
+        return QCoreApplication::translate("PerformanceChoices", "Seventh");
     if (complexity < ChordComplexity::eleventh)
-        return QStringLiteral("Ninth");
-    return QStringLiteral("Eleventh");
+        return QCoreApplication::translate("PerformanceChoices", "Ninth");
+    return QCoreApplication::translate("PerformanceChoices", "Eleventh");
 }
 
 QString PerformanceChoices::instrumentText(int program)

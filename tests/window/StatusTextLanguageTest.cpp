@@ -4,6 +4,9 @@
 #include "midi/MidiOutputManager.h"
 #include "midi/backends/jack/JackMidiBackend.h"
 #include "midi/backends/null/NullMidiBackend.h"
+#include "engine/KeyboardLayoutKind.h"
+#include "engine/ScaleEngine.h"
+#include "window/PerformanceChoices.h"
 #include "window/Translations.h"
 
 #include <QCoreApplication>
@@ -58,6 +61,9 @@ private slots:
     void initTestCase() { TAVRO_REQUIRE_JACK_SERVER(); }
     void statusLinesReadInTheSessionLanguage_data();
     void statusLinesReadInTheSessionLanguage();
+    void choicesReadInTheSessionLanguage_data();
+    void choicesReadInTheSessionLanguage();
+    void everyScaleHasAGermanName();
 };
 
 void StatusTextLanguageTest::statusLinesReadInTheSessionLanguage_data()
@@ -97,6 +103,50 @@ void StatusTextLanguageTest::statusLinesReadInTheSessionLanguage()
     QTEST(globalPlay.statusText(), "globalPlayOff");
     // The buttons of Qt's own dialogs, such as the preset file dialog.
     QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "dialogCancel");
+}
+
+// The menus' choices too: a scale, a keyboard layout and the chord shape
+// read in the session's language, while the value a preset stores stays.
+void StatusTextLanguageTest::choicesReadInTheSessionLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("major");
+    QTest::addColumn<QString>("qwertz");
+    QTest::addColumn<QString>("triad");
+    QTest::newRow("en_US") << "en_US" << "Major" << "QWERTZ (German)" << "Triad";
+    QTest::newRow("de_DE") << "de_DE" << "Dur" << "QWERTZ (Deutsch)" << "Dreiklang";
+}
+
+void StatusTextLanguageTest::choicesReadInTheSessionLanguage()
+{
+    QFETCH(QString, language);
+    const InstalledCatalogs catalogs{QLocale(language)};
+    QVERIFY(catalogs.isLoaded());
+    const auto shownFor = [](const QVariantList& entries, const QString& value) {
+        for (const auto& entry : entries)
+            if (entry.toMap().value("value").toString() == value)
+                return entry.toMap().value("text").toString();
+        return QString();
+    };
+    QTEST(shownFor(PerformanceChoices::scales(), "Major"), "major");
+    QTEST(shownFor(PerformanceChoices::keyboardLayouts(),
+                   QString::fromStdString(std::string(KeyboardLayoutKinds::rawValue(KeyboardLayoutKind::qwertz)))),
+          "qwertz");
+    QTEST(PerformanceChoices::chordShapeName(0), "triad");
+}
+
+// A scale added to the engine without a name in the catalogs would read
+// English in a German window.
+void StatusTextLanguageTest::everyScaleHasAGermanName()
+{
+    const InstalledCatalogs catalogs{QLocale("de_DE")};
+    QVERIFY(catalogs.isLoaded());
+    const QVariantList shown = PerformanceChoices::scales();
+    QCOMPARE(shown.size(), static_cast<qsizetype>(ScaleEngine::scales().size()));
+    for (const auto& entry : shown) {
+        const auto choice = entry.toMap();
+        QVERIFY2(choice.value("text") != choice.value("value"), qPrintable(choice.value("value").toString()));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatusTextLanguageTest)

@@ -918,6 +918,90 @@
         <source>Same</source>
         <translation>Gleich</translation>
     </message>
+    <message>
+        <source>Chromatic</source>
+        <translation>Chromatisch</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Natural Minor</source>
+        <translation>Natürliches Moll</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Harmonisches Moll</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Melodisches Moll</translation>
+    </message>
+    <message>
+        <source>Dorian</source>
+        <translation>Dorisch</translation>
+    </message>
+    <message>
+        <source>Phrygian</source>
+        <translation>Phrygisch</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydisch</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolydisch</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Lokrisch</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Dur-Pentatonik</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Moll-Pentatonik</translation>
+    </message>
+    <message>
+        <source>Blues Minor</source>
+        <translation>Moll-Blues</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>QWERTZ (German)</source>
+        <translation>QWERTZ (Deutsch)</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Dreiklang</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Umkehrung</translation>
+    </message>
+    <message>
+        <source>Tenth</source>
+        <translation>Dezime</translation>
+    </message>
+    <message>
+        <source>Seventh</source>
+        <translation>Septime</translation>
+    </message>
+    <message>
+        <source>Ninth</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Eleventh</source>
+        <translation>Undezime</translation>
+    </message>
 </context>
 <context>
     <name>PresetLibrary</name>

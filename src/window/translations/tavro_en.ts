@@ -918,6 +918,90 @@
         <source>Same</source>
         <translation>Same</translation>
     </message>
+    <message>
+        <source>Chromatic</source>
+        <translation>Chromatic</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Major</translation>
+    </message>
+    <message>
+        <source>Natural Minor</source>
+        <translation>Natural Minor</translation>
+    </message>
+    <message>
+        <source>Harmonic Minor</source>
+        <translation>Harmonic Minor</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Melodic Minor</translation>
+    </message>
+    <message>
+        <source>Dorian</source>
+        <translation>Dorian</translation>
+    </message>
+    <message>
+        <source>Phrygian</source>
+        <translation>Phrygian</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydian</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolydian</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Locrian</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Major Pentatonic</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Minor Pentatonic</translation>
+    </message>
+    <message>
+        <source>Blues Minor</source>
+        <translation>Blues Minor</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>QWERTZ (German)</source>
+        <translation>QWERTZ (German)</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triad</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>Tenth</source>
+        <translation>Tenth</translation>
+    </message>
+    <message>
+        <source>Seventh</source>
+        <translation>Seventh</translation>
+    </message>
+    <message>
+        <source>Ninth</source>
+        <translation>Ninth</translation>
+    </message>
+    <message>
+        <source>Eleventh</source>
+        <translation>Eleventh</translation>
+    </message>
 </context>
 <context>
     <name>PresetLibrary</name>
