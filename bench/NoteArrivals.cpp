@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Far below a note's attack, far above what is left of a release once it
-// no longer counts: some -60 dB.
+// Some -60 dB: far below a note's attack, and where its release counts
+// as over.
 constexpr float threshold = 1e-3f;
 // The stretch without a sound that counts as silence, and how long a
 // release may fade.
