@@ -24,7 +24,7 @@ class NoteLedger {
 public:
     void hear(const std::vector<JackTestPeer::Message>& messages, std::int64_t maxNotes)
     {
-        for (const auto& [port, message, arrival, frame] : messages) {
+        for (const auto& [port, message, arrival, frame, cycleFrame] : messages) {
             const int kind = message[0] & 0xF0;
             if (kind == 0xB0 && message[1] == 64) {
                 const std::pair<std::string, int> pedal{port, (message[0] & 0x0F) + 1};

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -203,6 +204,12 @@ void JackSoundTest::aNoteSoundsFromItsMidiFrame()
     const std::int64_t delay = framesAfter(*sent, recording, *onset);
     QVERIFY2(delay >= 0 && delay <= synthBlock + fewFrames,
              qPrintable(QStringLiteral("the note sounded %1 frames after its message").arg(delay)));
+    // The recording stamps the cycle as the message was stamped, so that
+    // the two compare on one clock.
+    const auto& noteOn = *std::ranges::find(peer_->messages(), *sent, &JackTestPeer::Message::frame);
+    const auto cycle = std::ranges::find(recording.cycles, noteOn.cycleFrame, &JackTestPeer::Cycle::firstFrame);
+    QVERIFY(cycle != recording.cycles.end());
+    QCOMPARE(cycle->arrivalMicroseconds, noteOn.arrivalMicroseconds);
 }
 
 // At any period, however long: the later notes are not played at the start

@@ -177,6 +177,9 @@ void JackTestPeer::recordAudio(std::size_t frames)
 {
     for (auto& samples : audio_)
         samples.assign(frames, 0.0f);
+    // One cycle more for a last one cut short.
+    audioCycles_.assign(frames / std::max<jack_nframes_t>(jack_get_buffer_size(client_), 1) + 1, {});
+    recordedCycles_ = 0;
     recorded_ = 0;
     recording_.store(true, std::memory_order_release);
 }
@@ -191,16 +194,21 @@ JackTestPeer::AudioRecording JackTestPeer::recording(const std::string& port) co
     const auto found = std::find(audioNames_.begin(), audioNames_.end(), port);
     if (found == audioNames_.end() || port.empty())
         return {};
-    return {recordingStart_, audio_[static_cast<std::size_t>(found - audioNames_.begin())]};
+    const std::vector<Cycle> cycles(audioCycles_.begin(),
+                                    audioCycles_.begin() + static_cast<std::ptrdiff_t>(recordedCycles_));
+    return {cycles.empty() ? 0 : cycles.front().firstFrame,
+            audio_[static_cast<std::size_t>(found - audioNames_.begin())], cycles};
 }
 
-void JackTestPeer::recordCycle(jack_nframes_t frames, jack_nframes_t cycleStart)
+// A cycle beyond the slots (the period shortened meanwhile) is recorded,
+// but not stamped.
+void JackTestPeer::recordCycle(jack_nframes_t frames, const Cycle& cycle)
 {
     if (!recording_.load(std::memory_order_acquire))
         return;
     const std::size_t done = recorded_;
-    if (done == 0)
-        recordingStart_ = cycleStart;
+    if (recordedCycles_ < audioCycles_.size())
+        audioCycles_[recordedCycles_++] = cycle;
     const std::size_t length = std::min<std::size_t>(frames, audio_[0].size() - done);
     for (std::size_t slot = 0; slot < maxAudioPorts; ++slot) {
         if (jack_port_t* const port = audioPorts_[slot]) {
@@ -235,7 +243,7 @@ void JackTestPeer::collect()
         jack_ringbuffer_read(received_, reinterpret_cast<char*>(&record), sizeof record);
         keep({names_[record.slot],
                              std::vector<std::uint8_t>(record.bytes.begin(), record.bytes.begin() + record.size),
-                             record.time, record.frame});
+                             record.time, record.frame, record.cycleFrame});
     }
 }
 
@@ -259,14 +267,14 @@ int JackTestPeer::process(jack_nframes_t frames, void* self)
             jack_midi_event_t event;
             if (jack_midi_event_get(&event, buffer, i) != 0)
                 continue;
-            Record record{now, cycleStart + event.time, static_cast<std::uint8_t>(slot),
+            Record record{now, cycleStart, cycleStart + event.time, static_cast<std::uint8_t>(slot),
                           static_cast<std::uint8_t>(std::min<std::size_t>(event.size, 6)), {}};
             std::copy_n(event.buffer, record.size, record.bytes.begin());
             if (jack_ringbuffer_write_space(peer.received_) >= sizeof record)
                 jack_ringbuffer_write(peer.received_, reinterpret_cast<const char*>(&record), sizeof record);
         }
     }
-    peer.recordCycle(frames, cycleStart);
+    peer.recordCycle(frames, {now, cycleStart});
     ++peer.cycles_;
     return 0;
 }

@@ -59,11 +59,19 @@ public:
     // Until the hold has begun.
     bool waitUntilHolding(std::chrono::milliseconds timeout);
 
+    // A recorded cycle as its MIDI messages are stamped: JACK's clock when
+    // the process callback began it, and its first frame.
+    struct Cycle {
+        jack_time_t arrivalMicroseconds = 0;
+        jack_nframes_t firstFrame = 0;
+    };
     // What an audio input port heard, from the frame on JACK's clock of its
-    // first sample, in the same cycles as the MIDI messages.
+    // first sample, in the same cycles as the MIDI messages, and those
+    // cycles, oldest first.
     struct AudioRecording {
         jack_nframes_t firstFrame = 0;
         std::vector<float> samples;
+        std::vector<Cycle> cycles;
     };
     static constexpr std::size_t maxAudioPorts = 2;
     bool addAudioInput(const std::string& port);
@@ -79,6 +87,7 @@ private:
     // sends nothing longer than three bytes.
     struct Record {
         jack_time_t time;
+        jack_nframes_t cycleFrame;
         jack_nframes_t frame;
         std::uint8_t slot;
         std::uint8_t size;
@@ -104,8 +113,9 @@ private:
     // Sized before the recording starts, so the process callback only
     // copies.
     std::array<std::vector<float>, maxAudioPorts> audio_;
+    std::vector<Cycle> audioCycles_;
+    std::size_t recordedCycles_ = 0;
     std::atomic<bool> recording_{false};
     std::atomic<std::size_t> recorded_{0};
-    jack_nframes_t recordingStart_ = 0;
-    void recordCycle(jack_nframes_t frames, jack_nframes_t cycleStart);
+    void recordCycle(jack_nframes_t frames, const Cycle& cycle);
 };

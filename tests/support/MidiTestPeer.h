@@ -21,6 +21,9 @@ public:
         // The frame it came at on JACK's frame clock, as the sender wrote
         // it into the cycle; 0 on a system without cycles.
         std::uint32_t frame = 0;
+        // The receiving cycle's first frame, the one arrivalMicroseconds
+        // stamps; 0 on a system without cycles.
+        std::uint32_t cycleFrame = 0;
 
         // Tests compare what arrived where, never when.
         bool operator==(const Message& other) const { return port == other.port && bytes == other.bytes; }
