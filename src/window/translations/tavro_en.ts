@@ -162,6 +162,10 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>© 2026 The TAVRO developers</source>
+        <translation>© 2026 The TAVRO developers</translation>
+    </message>
 </context>
 <context>
     <name>DestinationListModel</name>
@@ -786,13 +790,6 @@
     <message>
         <source>Press a key...</source>
         <translation>Press a key...</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>© 2026 The TAVRO developers</source>
-        <translation>© 2026 The TAVRO developers</translation>
     </message>
 </context>
 <context>
