@@ -268,7 +268,8 @@ TEST_P(WindowFit, SettingsRowsLieInsideTheirPanel)
     const auto shown = itemsIn(*row, [](QQuickItem& item) { return item.isVisible() && item.width() > 0; });
     for (const QQuickItem* item : shown) {
         const QRectF inRow = item->mapRectToItem(row, item->boundingRect());
-        EXPECT_TRUE(inRow.left() >= 0 && inRow.right() <= row->width())
+        // Mapped through the scaled content, its edges may be off by a rounding.
+        EXPECT_TRUE(inRow.left() > -0.01 && inRow.right() < row->width() + 0.01)
             << item->metaObject()->className() << " " << item->objectName().toStdString() << " spans "
             << inRow.left() << " to " << inRow.right() << " of " << row->width();
     }

@@ -1161,6 +1161,10 @@
         <source>Soundfonts (*.sf2 *.sf3)</source>
         <translation>Soundfonts (*.sf2 *.sf3)</translation>
     </message>
+    <message>
+        <source>As Programs Choose</source>
+        <translation>Nach Programmwechseln</translation>
+    </message>
 </context>
 <context>
     <name>TAVROUpdateView</name>

@@ -67,9 +67,11 @@ Item {
                 objectName: "soundInstrumentMenu"
                 width: parent.width
                 enabled: panel.sound.isOn && panel.sound.instruments.length > 0
-                // General MIDI's names for the presets of bank 0.
-                model: panel.sound.instruments.map(entry => entry.value < 128
-                    ? { text: PerformanceChoices.instrumentText(entry.value), value: entry.value } : entry)
+                // No instrument of its own first, then General MIDI's names for
+                // the presets of bank 0.
+                model: [{ text: qsTr("As Programs Choose"), value: -1 }].concat(
+                    panel.sound.instruments.map(entry => entry.value < 128
+                        ? { text: PerformanceChoices.instrumentText(entry.value), value: entry.value } : entry))
                 value: panel.sound.instrument
                 onPicked: (value) => panel.sound.instrument = value
             }
