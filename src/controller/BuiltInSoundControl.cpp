@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+#include <optional>
+
 BuiltInSoundControl::BuiltInSoundControl(MidiOutputManager& midi, PreferenceStore& preferences, QObject* parent)
     : QObject(parent)
     , midi_(midi)
@@ -66,9 +69,10 @@ QString BuiltInSoundControl::soundfontName() const
 
 void BuiltInSoundControl::setInstrument(int instrument)
 {
-    if (instrument < 0 || instrument == this->instrument())
+    instrument = std::max(instrument, -1);
+    if (instrument == this->instrument())
         return;
-    choice_.instrument = instrument;
+    choice_.instrument = instrument >= 0 ? std::optional(instrument) : std::nullopt;
     applyInstrument();
     save();
     emit instrumentChanged();
@@ -116,8 +120,12 @@ void BuiltInSoundControl::loaded(const BuiltInSound::Loaded& result)
 
 void BuiltInSoundControl::applyInstrument()
 {
-    if (sound_ != nullptr && choice_.instrument)
+    if (sound_ == nullptr)
+        return;
+    if (choice_.instrument)
         sound_->selectInstrument(*choice_.instrument / 128, *choice_.instrument % 128);
+    else
+        sound_->followProgramChanges();
 }
 
 void BuiltInSoundControl::save()

@@ -27,7 +27,8 @@ class BuiltInSoundControl : public QObject {
     // {text, value} entries: the soundfont's presets, value bank × 128 +
     // program.
     Q_PROPERTY(QVariantList instruments READ instruments NOTIFY instrumentsChanged)
-    // -1 while none was chosen.
+    // -1 while none is chosen: each channel plays what its program changes
+    // choose. Set to -1, it gives the chosen instrument up.
     Q_PROPERTY(int instrument READ instrument WRITE setInstrument NOTIFY instrumentChanged)
     // Why the soundfont does not play; empty while it does.
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)

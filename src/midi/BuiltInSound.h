@@ -43,4 +43,7 @@ public:
     virtual void setVolume(double gain) = 0;
     // Every channel plays it, until a program change for the channel.
     virtual void selectInstrument(int bank, int program) = 0;
+    // The instrument chosen is given up: every channel back to the program
+    // it starts with, then to what program changes choose for it.
+    virtual void followProgramChanges() = 0;
 };

@@ -148,6 +148,8 @@ void AppPreferences::saveSound(PreferenceStore& store, const Sound& sound)
     store.setString(PreferenceKeys::soundVolume.name, QString::number(sound.volume));
     if (sound.instrument)
         store.setString(PreferenceKeys::soundInstrument.name, QString::number(*sound.instrument));
+    else
+        store.remove(PreferenceKeys::soundInstrument.name);
 }
 
 bool AppPreferences::isTutorialCompleted(const PreferenceStore& store)

@@ -157,6 +157,17 @@ void PreferenceStore::setBool(QAnyStringView key, bool value)
 void PreferenceStore::setValue(QAnyStringView key, const QVariant& value)
 {
     values_.insert(key.toString(), value);
+    write();
+}
+
+void PreferenceStore::remove(QAnyStringView key)
+{
+    if (values_.remove(key.toString()) > 0)
+        write();
+}
+
+void PreferenceStore::write()
+{
     const auto failure = save();
     // The user hears of the first failure after a success; those that follow
     // it say the same.

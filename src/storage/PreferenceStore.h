@@ -46,6 +46,8 @@ public:
     void setData(QAnyStringView key, const QByteArray& value);
     void setString(QAnyStringView key, const QString& value);
     void setBool(QAnyStringView key, bool value);
+    // The key reads as absent from then on, in the file too.
+    void remove(QAnyStringView key);
 
     // Receives, once for each run of failed writes and once for a file whose
     // copy had to be kept, a text for the user; problems met before a handler
@@ -62,6 +64,8 @@ private:
     explicit PreferenceStore(const QString& filePath);
 
     void setValue(QAnyStringView key, const QVariant& value);
+    // Saves the values and tells the user of a failure.
+    void write();
     // Writes the file; a text for the user when it could not be.
     std::optional<QString> save();
     std::optional<QString> keepCopyOfUnfaithfulFile();

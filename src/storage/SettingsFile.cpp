@@ -95,6 +95,10 @@ std::optional<QString> writeDraft(const QString& filePath, const QVariantMap& va
             return std::nullopt;
         }
     }
+    // QSettings makes no file for no values: the store's last key removed
+    // leaves an empty one.
+    if (values.isEmpty() && !QFile(draft).open(QIODevice::WriteOnly))
+        return std::nullopt;
     const QString moved = AtomicFile::temporaryPathBeside(filePath);
     if (!QFile::rename(draft, moved)) {
         QFile::remove(draft);

@@ -3,6 +3,7 @@
 #include "window/WindowSizing.h"
 
 #include <QFont>
+#include <QImage>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
@@ -10,6 +11,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +71,17 @@ std::vector<QQuickItem*> itemsIn(QQuickItem& root, Matches matches, std::vector<
         found = itemsIn(*child, matches, std::move(found));
     }
     return found;
+}
+
+// Whether the item is one of the window's titled controls.
+bool isTile(const QQuickItem& item)
+{
+    return QString::fromLatin1(item.metaObject()->className()).startsWith(u"ControlTile"_s);
+}
+
+QRectF sceneRect(const QQuickItem& item)
+{
+    return item.mapRectToScene(item.boundingRect());
 }
 
 struct PanelsCase {
@@ -140,6 +154,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !popup.property("visible").toBool(); }));
     }
 
+    // The window's pixels under the item, without the rows where it meets
+    // its neighbours, which a fractional scale blends.
+    QImage pixelsUnder(const QQuickItem& item)
+    {
+        const qreal ratio = window().devicePixelRatio();
+        const QRectF area = sceneRect(item);
+        const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().adjusted(0, 1, 0, -1);
+        return window().grabWindow().copy(pixels);
+    }
+
     QQuickItem* content_ = nullptr;
     QQuickItem* viewport_ = nullptr;
 };
@@ -199,6 +223,65 @@ TEST_P(WindowFit, EveryMenuAndListOpensInsideTheScreen)
                                   item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
             },
             title->property("text").toString());
+    }
+}
+
+// Scrolled to its end, the content passes under the menu bar, which hides it:
+// the bar looks the same as over the content's empty top.
+TEST_P(WindowFit, MenuBarHidesTheContentScrolledUnderIt)
+{
+    const auto* bar = window().findChild<QQuickItem*>(u"menuBar"_s);
+    ASSERT_TRUE(bar);
+    const qreal scrollable = viewport_->property("contentHeight").toReal() - viewport_->height();
+    if (scrollable < bar->height())
+        GTEST_SKIP() << "the content does not scroll under the menu bar";
+    const QImage overTheTop = pixelsUnder(*bar);
+    viewport_->setProperty("contentY", scrollable);
+    EXPECT_TRUE(pixelsUnder(*bar) == overTheTop) << "the content shows through the menu bar";
+}
+
+// The copyright line lies beside the panels, wherever the content is scrolled.
+TEST_P(WindowFit, CopyrightLineLeavesThePanelsFree)
+{
+    const auto* line = window().findChild<QQuickItem*>(u"copyright"_s);
+    const auto* panels = content_->findChild<QQuickItem*>(u"panels"_s);
+    ASSERT_TRUE(line && panels);
+    const qreal scrollable = viewport_->property("contentHeight").toReal() - viewport_->height();
+    for (const qreal contentY : {0.0, std::max<qreal>(0, scrollable)}) {
+        viewport_->setProperty("contentY", contentY);
+        for (const QQuickItem* panel : panels->childItems()) {
+            EXPECT_FALSE(sceneRect(*line).intersects(sceneRect(*panel)))
+                << panel->metaObject()->className() << " at scroll " << contentY;
+        }
+    }
+}
+
+// Both rows of the Settings panel lie inside it, nothing cut at its edge, and
+// the sound's columns begin where those of the row above do.
+TEST_P(WindowFit, SettingsRowsLieInsideTheirPanel)
+{
+    if (!GetParam().settings)
+        GTEST_SKIP() << "the Settings panel is closed";
+    auto* row = content_->findChild<QQuickItem*>(u"settingsRow"_s);
+    auto* soundRow = content_->findChild<QQuickItem*>(u"soundRow"_s);
+    ASSERT_TRUE(row && soundRow);
+    const auto shown = itemsIn(*row, [](QQuickItem& item) { return item.isVisible() && item.width() > 0; });
+    for (const QQuickItem* item : shown) {
+        const QRectF inRow = item->mapRectToItem(row, item->boundingRect());
+        // Mapped through the scaled content, its edges may be off by a rounding.
+        EXPECT_TRUE(inRow.left() > -0.01 && inRow.right() < row->width() + 0.01)
+            << item->metaObject()->className() << " " << item->objectName().toStdString() << " spans "
+            << inRow.left() << " to " << inRow.right() << " of " << row->width();
+    }
+    std::vector<qreal> columns;
+    for (const QQuickItem* tile : itemsIn(*row, isTile)) {
+        if (!soundRow->isAncestorOf(tile))
+            columns.push_back(tile->mapToItem(row, QPointF()).x());
+    }
+    for (const QQuickItem* tile : itemsIn(*soundRow, isTile)) {
+        const qreal left = tile->mapToItem(row, QPointF()).x();
+        EXPECT_TRUE(std::ranges::any_of(columns, [left](qreal column) { return std::abs(column - left) < 0.5; }))
+            << tile->property("title").toString().toStdString() << " begins at " << left;
     }
 }
 

@@ -51,6 +51,14 @@ TEST_F(BuiltInSoundTest, playsTheSystemSoundfontAndRemembersTheChoices)
     EXPECT_EQ(kept, (AppPreferences::Sound{true, AppPreferences::systemSoundfont, 0.5, 80}));
 }
 
+TEST_F(BuiltInSoundTest, givesAChosenInstrumentUpForWhatProgramChangesChoose)
+{
+    sound().setInstrument(80);
+    sound().setInstrument(-1);
+    EXPECT_EQ(sound().instrument(), -1);
+    EXPECT_EQ(AppPreferences::loadSound(preferences()).instrument, std::nullopt);
+}
+
 // Only while nobody hears TAVRO at all: "TAVRO Out" unheard, no destination
 // chosen, the sound off.
 TEST_F(BuiltInSoundTest, tellsWhenNobodyIsListening)

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"NumberAsDecimalText", [](PreferenceStore&) {}, qint64(1700000000123), std::nullopt,
                              u"1700000000123"_s, true, std::nullopt},
                     KindCase{"Absent", [](PreferenceStore&) {}, {}, std::nullopt, std::nullopt, false, std::nullopt},
+                    KindCase{"Removed", [](PreferenceStore& s) { s.remove(key); }, u"stored earlier"_s, std::nullopt,
+                             std::nullopt, false, std::nullopt},
                     KindCase{"DataReplacedByText",
                              [](PreferenceStore& s) {
                                  s.setData(key, "bytes");

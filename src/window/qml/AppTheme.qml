@@ -13,6 +13,9 @@ QtObject {
     readonly property color melody: Qt.rgba(0.3, 0.72, 1.0, 1)
     readonly property color backgroundTop: Qt.rgba(0.06, 0.066, 0.074, 1)
     readonly property color backgroundBottom: Qt.rgba(0.035, 0.04, 0.046, 1)
+    // Opaque, so that the content scrolled under the menu bar stays hidden:
+    // the window's top darkened.
+    readonly property color menuBar: Qt.rgba(0.047, 0.051, 0.058, 1)
     readonly property color popover: Qt.rgba(0.045, 0.048, 0.054, 1)
     readonly property color inputFill: Qt.rgba(0, 0, 0, 0.22)
     readonly property color inputStroke: Qt.rgba(1, 1, 1, 0.14)

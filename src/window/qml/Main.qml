@@ -130,18 +130,6 @@ Window {
         onMinimizeRequested: window.showMinimized()
     }
 
-    Text {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: 12
-        anchors.bottomMargin: 6
-        text: qsTr("\u00a9 2026 The TAVRO developers")
-        font.family: AppTheme.fontFamily
-        font.pixelSize: 9
-        font.weight: Font.Medium
-        color: AppTheme.white(0.24)
-    }
-
     Timer {
         id: tourDelay
 

@@ -162,6 +162,10 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>© 2026 The TAVRO developers</source>
+        <translation>© 2026 Die TAVRO-Entwickler</translation>
+    </message>
 </context>
 <context>
     <name>DestinationListModel</name>
@@ -789,13 +793,6 @@
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <source>© 2026 The TAVRO developers</source>
-        <translation>© 2026 Die TAVRO-Entwickler</translation>
-    </message>
-</context>
-<context>
     <name>MainControlsRow</name>
     <message>
         <source>Root</source>
@@ -1247,6 +1244,10 @@
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
         <translation>Soundfonts (*.sf2 *.sf3)</translation>
+    </message>
+    <message>
+        <source>As Programs Choose</source>
+        <translation>Nach Programmwechseln</translation>
     </message>
 </context>
 <context>

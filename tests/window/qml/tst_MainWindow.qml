@@ -392,6 +392,19 @@ TestCase {
         settings[data.setting] = before
     }
 
+    // With no instrument of its own the sound plays what program changes
+    // choose: the Instrument menu's first entry, which gives a chosen one up.
+    function test_soundInstrumentMenuOffersWhatProgramsChoose() {
+        const sound = fixture.controller.sound
+        const menu = find("soundInstrumentMenu")
+        compare(sound.instrument, -1)
+        compare(menu.displayText, "As Programs Choose")
+        sound.instrument = 80
+        menu.activated(0)
+        compare(sound.instrument, -1)
+        compare(menu.displayText, "As Programs Choose")
+    }
+
     // The sliders span what the engine plays and reset to a fresh setting's value.
     function test_slidersSpanTheirSettingAndResetToItsDefault_data() {
         return [

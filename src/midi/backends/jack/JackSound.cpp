@@ -16,11 +16,8 @@ static_assert(std::atomic<float>::is_always_lock_free && std::atomic<std::uint64
 // back the synth it replaced: a few of PipeWire's longest periods.
 constexpr auto retiringPoll = 20ms;
 constexpr std::uint64_t noInstrument = 0;
-
-std::uint64_t packInstrument(std::uint64_t count, int bank, int program)
-{
-    return count << 32 | static_cast<std::uint64_t>(bank & 0xffff) << 16 | static_cast<std::uint64_t>(program & 0xffff);
-}
+// The low half of a choice of no instrument: no bank of MIDI's 14 bits packs to it.
+constexpr std::uint64_t programChangesChoose = 0xffffffff;
 
 // The next message of either port, by frame; the output port's first at a
 // tie, as in the order they were sent. The index runs past the end when
@@ -120,8 +117,18 @@ void JackSound::setVolume(double gain)
 
 void JackSound::selectInstrument(int bank, int program)
 {
+    choose(static_cast<std::uint64_t>(bank & 0xffff) << 16 | static_cast<std::uint64_t>(program & 0xffff));
+}
+
+void JackSound::followProgramChanges()
+{
+    choose(programChangesChoose);
+}
+
+void JackSound::choose(std::uint64_t instrument)
+{
     const std::uint64_t count = (instrument_.load() >> 32) + 1;
-    instrument_ = packInstrument(count, bank, program);
+    instrument_ = count << 32 | instrument;
 }
 
 void JackSound::registerPorts()
@@ -213,7 +220,10 @@ void JackSound::applyInstrument() noexcept
     if (chosen == appliedInstrument_)
         return;
     appliedInstrument_ = chosen;
-    playing_->synth->selectInstrument(static_cast<int>(chosen >> 16 & 0xffff), static_cast<int>(chosen & 0xffff));
+    if ((chosen & programChangesChoose) == programChangesChoose)
+        playing_->synth->resetPrograms();
+    else
+        playing_->synth->selectInstrument(static_cast<int>(chosen >> 16 & 0xffff), static_cast<int>(chosen & 0xffff));
 }
 
 // Each message plays from its own frame: the synth renders up to it first.

@@ -47,6 +47,7 @@ public:
     void switchOff() override;
     void setVolume(double gain) override;
     void selectInstrument(int bank, int program) override;
+    void followProgramChanges() override;
 
     // Process callback: renders the cycle of `frames` frames with the MIDI
     // messages the ports' buffers hold. No allocation, no lock, no wait.
@@ -64,6 +65,7 @@ private:
     void handOver(std::unique_ptr<JackSynth> synth);
     void freeRetired();
     void takeHandedOver() noexcept;
+    void choose(std::uint64_t instrument);
     void applyInstrument() noexcept;
     void renderPieces(const MidiBuffers& midi, float* left, float* right, jack_nframes_t frames) noexcept;
 
@@ -80,7 +82,7 @@ private:
     // The process callback's own.
     Playing* playing_ = nullptr;
     std::atomic<float> gain_{1.0f};
-    // Bank and program, with a count that tells a new choice.
+    // Bank and program, or none, with a count that tells a new choice.
     std::atomic<std::uint64_t> instrument_{0};
     std::uint64_t appliedInstrument_ = 0;
     // Lives longer than the worker, which reports to it.

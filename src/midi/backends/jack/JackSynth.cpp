@@ -210,6 +210,11 @@ void JackSynth::selectInstrument(int bank, int program)
     }
 }
 
+void JackSynth::resetPrograms()
+{
+    fluid_synth_program_reset(synth_);
+}
+
 void JackSynth::render(float* left, float* right, std::uint32_t frames, float gain)
 {
     if (frames == 0)

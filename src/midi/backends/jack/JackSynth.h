@@ -37,6 +37,8 @@ public:
     // Chooses the instrument of every channel but the drums', as a program
     // change on each would, with the bank as well.
     void selectInstrument(int bank, int program);
+    // Every channel back to the program it starts with, the drums' too.
+    void resetPrograms();
     // Renders the next `frames` frames of both channels, scaled by `gain`.
     void render(float* left, float* right, std::uint32_t frames, float gain);
 

@@ -44,7 +44,7 @@ MenuBar {
     spacing: 0
 
     background: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.22)
+        color: AppTheme.menuBar
 
         Rectangle {
             anchors.bottom: parent.bottom

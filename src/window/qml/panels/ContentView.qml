@@ -28,7 +28,22 @@ Item {
         }
     }
 
+    // At the foot of the content, below the panels, and scrolled with them.
+    Text {
+        objectName: "copyright"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 6
+        text: qsTr("\u00a9 2026 The TAVRO developers")
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 9
+        font.weight: Font.Medium
+        color: AppTheme.white(0.24)
+    }
+
     Column {
+        objectName: "panels"
         x: 22
         y: 42
         spacing: 14
@@ -95,6 +110,7 @@ Item {
             onToggleRequested: content.isSettingsVisible = !content.isSettingsVisible
 
             SettingsRow {
+                objectName: "settingsRow"
                 width: parent.width
                 controller: content.controller
             }

@@ -17,8 +17,12 @@ PanelBackground {
     width: 1236
     height: 224
 
+    // Its columns begin where those of the row above do.
     SoundRow {
+        objectName: "soundRow"
         y: 120
+        width: panel.width
+        columnStarts: [0, channelTile.x, keyboardTile.x, hotkeyTile.x]
         sound: panel.sound
     }
 
@@ -72,6 +76,8 @@ PanelBackground {
         }
 
         ControlTile {
+            id: channelTile
+
             width: 110
             title: qsTr("Channel")
             help: qsTr("Sets the MIDI channel used for note output.")
@@ -101,6 +107,8 @@ PanelBackground {
         }
 
         ControlTile {
+            id: keyboardTile
+
             width: 200
             title: qsTr("Keyboard")
             help: qsTr("Chooses the physical computer keyboard layout. Use QWERTZ for German keyboards.")
@@ -139,6 +147,8 @@ PanelBackground {
         }
 
         ControlTile {
+            id: hotkeyTile
+
             width: 202
             title: qsTr("Global Play Hotkey")
             help: qsTr("Sets the key that toggles Global Play on or off while another app is in front.")
@@ -163,8 +173,9 @@ PanelBackground {
             }
         }
 
+        // The rest of the panel, inside its border.
         ControlTile {
-            width: 160
+            width: panel.width - x
             showsDivider: false
             title: qsTr("Autostart")
             help: Qt.platform.os === "osx"

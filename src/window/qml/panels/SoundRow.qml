@@ -8,8 +8,15 @@ Item {
     id: panel
 
     required property BuiltInSoundControl sound
+    // Where the sound, instrument, volume and soundfont columns begin; the
+    // last one takes the rest of the row's width.
+    required property list<real> columnStarts
 
-    width: 1236
+    function columnWidth(column) {
+        const end = column + 1 < columnStarts.length ? columnStarts[column + 1] : width
+        return end - columnStarts[column]
+    }
+
     height: 104
 
     Rectangle {
@@ -23,7 +30,7 @@ Item {
         y: 4
 
         ControlTile {
-            width: 244
+            width: panel.columnWidth(0)
             title: qsTr("Sound")
             help: qsTr("Plays what TAVRO sends with its own General MIDI synth, through the system's speakers. "
                        + "The MIDI output stays as it is.")
@@ -51,7 +58,7 @@ Item {
         }
 
         ControlTile {
-            width: 340
+            width: panel.columnWidth(1)
             title: qsTr("Instrument")
             help: qsTr("Chooses the instrument the sound plays on every channel but the drums'. Program "
                        + "changes that TAVRO sends choose again.")
@@ -60,16 +67,18 @@ Item {
                 objectName: "soundInstrumentMenu"
                 width: parent.width
                 enabled: panel.sound.isOn && panel.sound.instruments.length > 0
-                // General MIDI's names for the presets of bank 0.
-                model: panel.sound.instruments.map(entry => entry.value < 128
-                    ? { text: PerformanceChoices.instrumentText(entry.value), value: entry.value } : entry)
+                // No instrument of its own first, then General MIDI's names for
+                // the presets of bank 0.
+                model: [{ text: qsTr("As Programs Choose"), value: -1 }].concat(
+                    panel.sound.instruments.map(entry => entry.value < 128
+                        ? { text: PerformanceChoices.instrumentText(entry.value), value: entry.value } : entry))
                 value: panel.sound.instrument
                 onPicked: (value) => panel.sound.instrument = value
             }
         }
 
         ControlTile {
-            width: 280
+            width: panel.columnWidth(2)
             title: qsTr("Volume")
             help: qsTr("Sets how loud the built-in sound plays.")
 
@@ -86,7 +95,7 @@ Item {
         }
 
         ControlTile {
-            width: 372
+            width: panel.columnWidth(3)
             showsDivider: false
             title: qsTr("Soundfont")
             help: qsTr("Chooses the soundfont file (.sf2 or .sf3) the sound plays.")
