@@ -104,38 +104,21 @@ TEST(ChordRoots, EveryChordAKeyPlaysHasTheKeysRootUnderItsBassNote)
 TEST(ChordRoots, ChordNamesSpellTheirRootAsTheKeycapsDo)
 {
     MidiNoteEngine engine(KeyboardLayout::scaleRowsQWERTY());
-    for (const auto& scale : ScaleEngine::scales()) {
-        for (int root = 0; root < 12; ++root) {
-            const auto names = ScaleEngine::keySpelling(root, scale.name);
-            for (const auto mode : ChordModes::allCases) {
-                if (mode == ChordMode::off)
-                    continue;
-                for (int complexity = 0; complexity <= 100; complexity += 25) {
-                    auto state = chordsOf(scale, mode, complexity);
-                    state.rootSemitone = root;
-                    auto single = state;
-                    single.chordMode = ChordMode::off;
-                    for (const auto& row : engine.layout().rows) {
-                        for (const auto& key : row.keys) {
-                            const auto notes = engine.notesForKey(key, state);
-                            const auto match = ChordDetector::detect(notes);
-                            if (!match)
-                                continue;
-                            const std::string rootName(names[static_cast<std::size_t>(match->rootPitchClass)]);
-                            const auto name = ChordDetector::displayName(notes, names);
-                            const std::string context =
-                                scale.name + " on " + std::to_string(root) + " key \"" + key + "\" named " + name;
-                            ASSERT_EQ(name.substr(0, rootName.size()), rootName) << context;
-                            const char next = name.size() > rootName.size() ? name[rootName.size()] : ' ';
-                            ASSERT_TRUE(next != '#' && next != 'b') << context;
-                            const int keyNote = engine.notesForKey(key, single).front();
-                            if (match->rootPitchClass == ScaleEngine::pitchClass(keyNote)) {
-                                ASSERT_EQ(ScaleEngine::pitchName(keyNote, names), rootName) << context;
-                            }
-                        }
-                    }
-                }
-            }
+    std::vector<int> roots(12);
+    std::iota(roots.begin(), roots.end(), 0);
+    for (const auto& chord : everyPlayedChord(engine, roots, {0, 25, 50, 75, 100})) {
+        const auto match = ChordDetector::detect(chord.notes);
+        if (!match)
+            continue;
+        const auto names = ScaleEngine::keySpelling(chord.state.rootSemitone, chord.scale);
+        const std::string rootName(names[static_cast<std::size_t>(match->rootPitchClass)]);
+        const auto name = ChordDetector::displayName(chord.notes, names);
+        const std::string context = described(chord) + ", named " + name;
+        ASSERT_EQ(name.substr(0, rootName.size()), rootName) << context;
+        const char next = name.size() > rootName.size() ? name[rootName.size()] : ' ';
+        ASSERT_TRUE(next != '#' && next != 'b') << context;
+        if (match->rootPitchClass == chord.root) {
+            ASSERT_EQ(ScaleEngine::pitchName(chord.root, names), rootName) << context;
         }
     }
 }
